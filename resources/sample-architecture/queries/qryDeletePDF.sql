@@ -1,0 +1,2 @@
+DELETE FROM PhysicalDataflow
+WHERE physicalSystemID = {Physical System ID}

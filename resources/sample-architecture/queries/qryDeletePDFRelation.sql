@@ -1,0 +1,6 @@
+DELETE FROM RelationDataflowPhysicalDataflow
+WHERE physicalDataflowID IN (
+    SELECT PhysicalDataflow.physicalDataflowID
+    FROM PhysicalDataflow
+    WHERE PhysicalDataflow.physicalSystemID = {Physical System ID}
+)

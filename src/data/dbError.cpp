@@ -1,0 +1,13 @@
+#include "data/dbError.h"
+
+namespace db {
+
+Error::Error(int number, const QString& description, const QString& source)
+    : std::runtime_error(description.toStdString()), m_number(number), m_description(description),
+      m_source(source) {}
+
+QString Error::numberAndDescription() const {
+    return QString::number(m_number) + QStringLiteral(" - ") + m_description;
+}
+
+} // namespace db

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// The state that every window shares while the program runs, and the small procedures around it.
+namespace sharedVars {
+
+// Why the wizard window now closing is closing.
+enum ExitMode { exitClosed = 0, exitQuit = 1, exitNavigate = 2, exitSessionEnd = 3 };
+
+// The status ladder of a Functional Viewpoint (ArchitectureSubset.status); 9 or more is complete.
+enum FassStatus {
+    fassCreated = 1,
+    fassUserNeedsDone = 2,
+    fassFunctionsDone = 3,
+    fassDataflowsDone = 4,
+    fassDatastoresDone = 5,
+    fassDatastoreDataflowsDone = 6,
+    fassTerminatorsActorsDone = 7,
+    fassBackToSelection = 8,
+    fassComplete = 9,
+};
+
+// The status ladder of a Physical Viewpoint (PhysicalSystem.status).
+enum PassStatus { passCreated = 1, passModulesDone = 4, passNoModules = 5, passDataflowsDone = 6 };
+
+extern QString settingsFolder;
+extern QString userProfileFolder;
+extern bool bDebugMode;
+extern QString iniFullPathName;
+extern QString currentMdbFullPathName;
+extern std::shared_ptr<db::Database> currentDatabase;
+extern QString currentFassOid;
+extern QString currentFassName;
+extern QString currentMdbFolder;
+extern QString selectDbInitDir;
+extern QString appPath;
+extern QString browsingToolHomePage;
+// Scratch storage of the dotted-identifier ordering (see tools::sortByDottedID); one use at a time.
+extern QStringList collUnsorted;
+extern QStringList collSorted;
+extern QStringList idParts;
+extern qint16 currentPassOid;
+extern QString currentPassName;
+extern qint16 currentOrgOid;
+extern QString currentOrgName;
+extern int exitMode;
+
+// The main window's status-bar panel 1; the main window installs the writer when it is built.
+void setStatusPanelWriter(std::function<void(const QString&)> writer);
+
+QStringList getRelationArchitectureTables();
+QString getNewArchitectureSubsetID();
+QString getNewSubSystemID();
+QString getNewModuleID();
+QString getNewOrganisationID();
+// A new identifier: prefix, date dd/MM/yyyy, "-", time HH:mm:ss, "-", a random number 0..1000.
+QString datedId(const QString& prefix);
+
+int getStatusBySQL(const QString& sql, const QVariantList& params = {});
+int getArchitectureSubsetStatus(const QString& architectureSubsetID);
+int getCurrentFassStatus();
+int getPhysicalSystemStatus(const QString& physicalSystemID);
+void setCurrentFassStatus(qint16 status);
+void setCurrentPassStatus(qint16 status);
+
+void clearCurrentFass();
+void clearCurrentPass();
+void clearCurrentOrg();
+void showCurrentFass();
+void showCurrentPass();
+void showCurrentOrg();
+
+// The quit question of the wizard windows; true when the user answers Yes.
+bool confirmQuit(bool unmoved);
+
+} // namespace sharedVars

@@ -1,0 +1,99 @@
+#include "platform/qtPorts.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace qtPorts {
+namespace {
+
+QPointer<QWidget>& dialogParent() {
+    static QPointer<QWidget> parent;
+    return parent;
+}
+
+QMessageBox::Icon toQt(ports::Icon icon) {
+    switch (icon) {
+    case ports::Icon::Question:
+        return QMessageBox::Question;
+    case ports::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case ports::Icon::Critical:
+        return QMessageBox::Critical;
+    case ports::Icon::Information:
+        return QMessageBox::Information;
+    case ports::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQt(ports::Buttons buttons) {
+    switch (buttons) {
+    case ports::Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case ports::Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case ports::Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case ports::Buttons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    case ports::Buttons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+ports::Answer QtMessages::show(const QString& text, ports::Buttons buttons, ports::Icon icon, const QString& title) {
+    QMessageBox box(toQt(icon), title, text, toQt(buttons), dialogParent());
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return ports::Answer::Yes;
+    case QMessageBox::No:
+        return ports::Answer::No;
+    case QMessageBox::Cancel:
+        return ports::Answer::Cancel;
+    case QMessageBox::Retry:
+        return ports::Answer::Retry;
+    default:
+        // Closing a Yes/No box by its close button counts as No.
+        return buttons == ports::Buttons::YesNo ? ports::Answer::No : ports::Answer::Ok;
+    }
+}
+
+QString QtFileDialogs::ask(const ports::FileDialogRequest& request) {
+    QString proposed = request.proposedName;
+    if (!proposed.isEmpty() && QFileInfo(proposed).isRelative() && !request.startFolder.isEmpty())
+        proposed = QDir(request.startFolder).filePath(proposed);
+    else if (proposed.isEmpty())
+        proposed = request.startFolder;
+    if (request.mode == ports::FileDialogRequest::Mode::Save)
+        return QFileDialog::getSaveFileName(dialogParent(), request.title, proposed, request.filter);
+    return QFileDialog::getOpenFileName(dialogParent(), request.title, proposed, request.filter);
+}
+
+bool DesktopLauncher::available() {
+    return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
+}
+
+bool DesktopLauncher::open(const QString& fileOrAddress) {
+    const QUrl url = QUrl::fromUserInput(fileOrAddress, QDir::currentPath(), QUrl::AssumeLocalFile);
+    return QDesktopServices::openUrl(url);
+}
+
+void install() {
+    ports::setMessagePort(std::make_shared<QtMessages>());
+    ports::setFileDialogPort(std::make_shared<QtFileDialogs>());
+    ports::setLauncherPort(std::make_shared<DesktopLauncher>());
+}
+
+void setDialogParent(QWidget* parent) { dialogParent() = parent; }
+
+} // namespace qtPorts
