@@ -18,7 +18,7 @@ QString readText(const QString& path) {
 
 } // namespace
 
-void build(const QString& sourceFolder, const QString& outputPath) {
+void build(const QString& sourceFolder, const QString& outputPath, const std::function<void(db::Database&)>& fill) {
     const QDir source(sourceFolder);
     const QString temporary = outputPath + QStringLiteral(".part");
     QFile::remove(temporary);
@@ -26,7 +26,9 @@ void build(const QString& sourceFolder, const QString& outputPath) {
         auto database = db::Database::create(temporary);
         database->beginTrans();
         database->executeScript(readText(source.filePath(QStringLiteral("schema.sql"))));
-        if (source.exists(QStringLiteral("data.sql"))) {
+        if (fill) {
+            fill(*database);
+        } else if (source.exists(QStringLiteral("data.sql"))) {
             QString data = readText(source.filePath(QStringLiteral("data.sql")));
             // The data script may carry its own BEGIN/COMMIT; the build runs it inside its own.
             data.replace(QStringLiteral("BEGIN TRANSACTION;"), QString());

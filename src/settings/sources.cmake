@@ -1,4 +1,13 @@
 list(APPEND TAVIK_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/IniError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NamedCollection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settingsText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Key.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Keys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Section.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Sections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/iniFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/registryAccess.cpp
 )
 list(APPEND TAVIK_UI_SOURCES
 )
