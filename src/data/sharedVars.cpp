@@ -47,28 +47,67 @@ db::Database& database() {
 
 } // namespace
 
-void setStatusPanelWriter(std::function<void(const QString&)> writer) { statusPanelWriter() = std::move(writer); }
+void setStatusPanelWriter(std::function<void(const QString&)> writer) {
+    statusPanelWriter() = std::move(writer);
+}
 
 QStringList getRelationArchitectureTables() {
-    return {QStringLiteral("RelationArchitectureUserNeed"),  QStringLiteral("RelationArchitectureFunction"),
-            QStringLiteral("RelationArchitectureDataflow"),  QStringLiteral("RelationArchitectureDatastore"),
+    return {QStringLiteral("RelationArchitectureUserNeed"),   QStringLiteral("RelationArchitectureFunction"),
+            QStringLiteral("RelationArchitectureDataflow"),   QStringLiteral("RelationArchitectureDatastore"),
             QStringLiteral("RelationArchitectureTerminator"), QStringLiteral("RelationArchitectureActor")};
 }
 
 QString datedId(const QString& prefix) {
-    ports::random().seed();
-    const double r = ports::random().next();
+    // Seeded once, the first time the source is used: seeding from the timer at every call gave
+    // identifiers made close together the same random part.
+    static const ports::RandomPort* seededSource = nullptr;
+    ports::RandomPort& source = ports::random();
+    if (seededSource != &source) {
+        source.seed();
+        seededSource = &source;
+    }
+    const double r = source.next();
     const QDateTime now = ports::clock().now();
     // Rounded half to even, so that the random part runs from 0 to 1000.
     const long long part = std::llrint(r * 1000.0);
-    return prefix + now.toString(QStringLiteral("dd/MM/yyyy")) + u'-' + now.toString(QStringLiteral("HH:mm:ss")) +
-           u'-' + QString::number(part);
+    return prefix + now.toString(QStringLiteral("dd/MM/yyyy")) + u'-' +
+           now.toString(QStringLiteral("HH:mm:ss")) + u'-' + QString::number(part);
 }
 
-QString getNewArchitectureSubsetID() { return datedId(QStringLiteral("Arch")); }
-QString getNewSubSystemID() { return datedId(QStringLiteral("Sub")); }
-QString getNewModuleID() { return datedId(QStringLiteral("Mod")); }
-QString getNewOrganisationID() { return datedId(QStringLiteral("Org")); }
+namespace {
+
+// A dated identifier that its table does not hold yet: two made within the same second differ only in
+// the random part, which may repeat. That part has 1001 values; after as many draws without a free one
+// the attempt fails rather than looping for ever.
+QString uniqueDatedId(const QString& prefix, const QString& table, const QString& keyField) {
+    constexpr int kAttempts = 1001;
+    const QString probe = QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE ") + keyField +
+                          QStringLiteral(" = ?");
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const QString id = datedId(prefix);
+        if (!currentDatabase || !currentDatabase->scalar(probe, QVariantList{id}).isValid())
+            return id;
+    }
+    throw db::Error(db::errNameInUse,
+                    QStringLiteral("No free identifier for a new row of %1 can be made now.").arg(table));
+}
+
+} // namespace
+
+QString getNewArchitectureSubsetID() {
+    return uniqueDatedId(QStringLiteral("Arch"), QStringLiteral("ArchitectureSubset"),
+                         QStringLiteral("architectureSubsetID"));
+}
+QString getNewSubSystemID() {
+    return uniqueDatedId(QStringLiteral("Sub"), QStringLiteral("SubSystem"), QStringLiteral("subsystemID"));
+}
+QString getNewModuleID() {
+    return uniqueDatedId(QStringLiteral("Mod"), QStringLiteral("Module"), QStringLiteral("moduleID"));
+}
+QString getNewOrganisationID() {
+    return uniqueDatedId(QStringLiteral("Org"), QStringLiteral("Organisation"),
+                         QStringLiteral("organisationID"));
+}
 
 int getStatusBySQL(const QString& sql, const QVariantList& params) {
     db::Recordset rs = database().openRecordset(sql, db::RecordsetType::Dynaset, params);
@@ -84,24 +123,28 @@ int getStatusBySQL(const QString& sql, const QVariantList& params) {
 }
 
 int getArchitectureSubsetStatus(const QString& architectureSubsetID) {
-    return getStatusBySQL(QStringLiteral("SELECT status FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
-                          {architectureSubsetID});
+    return getStatusBySQL(
+        QStringLiteral("SELECT status FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
+        {architectureSubsetID});
 }
 
-int getCurrentFassStatus() { return getArchitectureSubsetStatus(currentFassOid); }
+int getCurrentFassStatus() {
+    return getArchitectureSubsetStatus(currentFassOid);
+}
 
 int getPhysicalSystemStatus(const QString& physicalSystemID) {
     bool numeric = false;
     const qlonglong id = physicalSystemID.trimmed().toLongLong(&numeric);
     if (!numeric)
         return -1;
-    return getStatusBySQL(QStringLiteral("SELECT status FROM PhysicalSystem WHERE physicalSystemID = ?"), {id});
+    return getStatusBySQL(QStringLiteral("SELECT status FROM PhysicalSystem WHERE physicalSystemID = ?"),
+                          {id});
 }
 
 void setCurrentFassStatus(qint16 status) {
     db::Recordset rs = database().openRecordset(
-        QStringLiteral("SELECT * FROM ArchitectureSubset WHERE architectureSubsetID = ?"), db::RecordsetType::Dynaset,
-        QVariantList{currentFassOid});
+        QStringLiteral("SELECT * FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
+        db::RecordsetType::Dynaset, QVariantList{currentFassOid});
     if (rs.eof())
         return;
     rs.edit();
@@ -130,8 +173,9 @@ void clearCurrentOrg() {
 }
 
 void showCurrentFass() {
-    writeStatusPanel(currentFassName.isEmpty() ? QString()
-                                               : QStringLiteral("Current Functional Viewpoint: ") + currentFassName);
+    writeStatusPanel(currentFassName.isEmpty()
+                         ? QString()
+                         : QStringLiteral("Current Functional Viewpoint: ") + currentFassName);
 }
 
 void showCurrentPass() {
@@ -149,9 +193,11 @@ void showCurrentOrg() {
 }
 
 bool confirmQuit(bool unmoved) {
-    const QString text = QStringLiteral("Are you sure you want to quit") +
-                         (unmoved ? QStringLiteral(", as some checked items have not been moved?") : QStringLiteral("?")) +
-                         QStringLiteral("\nIf yes, then your current work will be saved\n and you will be able to resume it later.");
+    const QString text =
+        QStringLiteral("Are you sure you want to quit") +
+        (unmoved ? QStringLiteral(", as some checked items have not been moved?") : QStringLiteral("?")) +
+        QStringLiteral(
+            "\nIf yes, then your current work will be saved\n and you will be able to resume it later.");
     return ports::messages().show(text, ports::Buttons::YesNo,
                                   unmoved ? ports::Icon::Exclamation : ports::Icon::Question,
                                   QString()) == ports::Answer::Yes;

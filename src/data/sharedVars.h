@@ -56,11 +56,15 @@ extern int exitMode;
 void setStatusPanelWriter(std::function<void(const QString&)> writer);
 
 QStringList getRelationArchitectureTables();
+// New dated identifiers ("Arch", "Sub", "Mod", "Org") that their table (ArchitectureSubset, SubSystem,
+// Module, Organisation) does not hold yet: a taken one is drawn again. Throws db::Error when no free
+// one turns up.
 QString getNewArchitectureSubsetID();
 QString getNewSubSystemID();
 QString getNewModuleID();
 QString getNewOrganisationID();
-// A new identifier: prefix, date dd/MM/yyyy, "-", time HH:mm:ss, "-", a random number 0..1000.
+// A new identifier: prefix, date dd/MM/yyyy, "-", time HH:mm:ss, "-", a random number 0..1000
+// (ports::clock() and ports::random(), the latter seeded once).
 QString datedId(const QString& prefix);
 
 int getStatusBySQL(const QString& sql, const QVariantList& params = {});

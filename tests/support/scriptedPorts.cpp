@@ -53,6 +53,8 @@ PortsFixture::~PortsFixture() {
     ports::setMessagePort(std::make_shared<ScriptedMessages>());
     ports::setFileDialogPort(std::make_shared<ScriptedFileDialogs>());
     ports::setLauncherPort(std::make_shared<ScriptedLauncher>());
+    ports::setClockPort(std::make_shared<FixedClock>(QDateTime(QDate(2012, 12, 20), QTime(14, 5, 9))));
+    ports::setRandomPort(std::make_shared<FixedRandom>());
 }
 
 } // namespace testsupport

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Small shared helpers: the text cleaners, the ordering of dotted identifiers, and the placement
+// arithmetic of dialogs and wizard windows (twips in, twips out; the window applies the result).
+namespace tools {
+
+// --- Text cleaners ------------------------------------------------------------------------------
+
+// Cuts the caller's text to its first maxLen characters when 0 < maxLen < its length (the caller
+// keeps the cut text; maxLen <= 0 cuts nothing), then returns it with leading and trailing blanks
+// removed and every single quote doubled. For SQL text only: a value that is bound as a parameter
+// is cleaned with cleanForSQL, which does not double the quotes.
+QString escapeForSQL(QString& text, int maxLen);
+// The cut and trim of escapeForSQL without the quote doubling: the form in which a typed value is
+// bound and stored (a name with a quote is stored as typed).
+QString cleanForSQL(QString& text, int maxLen);
+QString cleanForSQL(const QString& text);
+// The same cut as escapeForSQL (on a copy; every report passes -1), then every double quote doubled;
+// no trimming.
+QString escapeForCSV(const QString& text, int maxLen);
+
+// text from its first character that differs from ch; ch itself when text is empty or all ch.
+QString stripLeadingChar(const QString& text, QChar ch);
+
+// --- Ordering -----------------------------------------------------------------------------------
+
+// A heap sort over an index array: the items in ascending character-code order (case-sensitive,
+// "D" before "a"); equal items are all kept; the input is not changed.
+QStringList sortCollection(const QStringList& list);
+// The sift-down step over index (positions 0 to n-1 in use), starting at position a.
+void siftDown(const QStringList& list, QList<int>& index, int a, int n);
+void swapIndexes(QList<int>& index, int a, int b);
+// Empties the list; a missing list is accepted.
+void clearCollection(QStringList* list);
+
+enum class DottedVariant {
+    // Four-part User Need identifiers; each part shown as a plain number (007 shows as 7).
+    UserNeeds,
+    // Any number of parts; a "/" tail of a copied element is kept.
+    Functions,
+    // The first "D" (either case) is removed before the key is made; the caller carries the rest.
+    DatastoresWithoutLetter,
+    // The "D" stays in the first part and counts in the filling (D1 becomes 0D1).
+    DatastoresWithLetter,
+};
+
+// An identifier and the text carried with it through the sort (a " - name", the rest of a
+// report line).
+struct DottedEntry {
+    QString id;
+    QString carried;
+
+    bool operator==(const DottedEntry&) const = default;
+};
+
+// The sort key of an identifier: every dot-separated part left-filled with "0" to three characters
+// (longer parts stay whole), the "/" tail put back after them.
+QString paddedId(const QString& id, DottedVariant variant = DottedVariant::Functions);
+// The shown form of a key: the filling zeros of every part stripped (a part of zeros alone shows
+// as 0), the tail as it was.
+QString unpaddedId(const QString& key, DottedVariant variant = DottedVariant::Functions);
+
+// Dotted identifiers in numeric order, in their shown form (1.9.2, 1.9.2/A, 1.9.2/B, 1.10.2).
+// Runs through the shared scratch lists sharedVars::collUnsorted, collSorted and idParts.
+QStringList sortByDottedID(const QStringList& ids, DottedVariant variant = DottedVariant::Functions);
+// The same with carried text: ordered by key, then by carried text; each result is the shown
+// identifier directly followed by its carried text (for the carried report lines, and the Data Stores
+// with " - name").
+QStringList sortByDottedID(const QList<DottedEntry>& entries, DottedVariant variant);
+// As above, with the shown identifier and the carried text kept apart.
+QList<DottedEntry> sortEntriesByDottedID(const QList<DottedEntry>& entries, DottedVariant variant);
+
+// --- Window placement (twips) -------------------------------------------------------------------
+
+struct FormPosition {
+    int left = 0;
+    int top = 0;
+
+    bool operator==(const FormPosition&) const = default;
+};
+
+struct FormSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const FormSize&) const = default;
+};
+
+// Where a dialog goes: at (left, top) when either is 1 or more; otherwise at 3% of the screen's width
+// and height from its left and top edges plus a random amount below 12% of the screen width to the
+// right and below 10% of the screen width downwards (two draws of ports::random(), left first).
+FormPosition placeForm(int left, int top, FormSize screen);
+
+struct WizardGeometry {
+    int top = 0;
+    int left = 0;
+    // A maximised window keeps its size: width and height are then not to be applied.
+    bool keepSize = false;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const WizardGeometry&) const = default;
+};
+
+// A wizard window at the top-left corner of the main window's client area, 70% of the main
+// window's width and height (rounded half to even) but no smaller than its minimum; only the
+// minimum when the main window is not there.
+WizardGeometry sizeToMainForm(std::optional<FormSize> mainWindow, FormSize minimum, bool maximised);
+// The minimum size of a wizard window by its name; 11925 x 7200 for a name not in the table.
+FormSize minimumSizeFor(const QString& windowName);
+
+} // namespace tools
