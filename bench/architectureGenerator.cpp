@@ -183,41 +183,69 @@ private:
         }
     }
 
-    // A Viewpoint built as the steps build it: every fifth User Need, the Functions that serve them,
-    // their flows, the Data Stores at the ends, the further flows of those stores and the outside ends.
+    // The identifiers that one SQL text yields, in row order.
+    QStringList column(const QString& sql, const QVariantList& params) {
+        QStringList values;
+        db::Recordset rs = m_db.openRecordset(sql, db::RecordsetType::ForwardOnly, params);
+        for (; !rs.eof(); rs.moveNext())
+            values.append(rs.text(0));
+        rs.close();
+        return values;
+    }
+
+    // Chooses about four in five of the candidates, so that every step of a generated Viewpoint
+    // has entries on both sides: what the user left out is offered again when the step reopens.
+    void chooseMost(const QString& id, const QString& table, const QStringList& candidates) {
+        const QString sql = QStringLiteral("INSERT OR IGNORE INTO ") + table + QStringLiteral(" VALUES (?, ?)");
+        for (const QString& candidate : candidates) {
+            if (chance(0.8))
+                m_db.execute(sql, {id, candidate});
+        }
+    }
+
+    // A Viewpoint built as the steps build it: every fifth User Need, most of the Functions that
+    // serve them, most of their flows, most of the Data Stores at the ends, most of the further
+    // flows of those stores and most of the outside ends.
     void buildViewpoint(const QString& id, int status) {
         m_db.execute(QStringLiteral("INSERT INTO ArchitectureSubset VALUES (?, ?, ?, ?)"),
                      {id, id, QStringLiteral("Generated for measurements"), status});
         for (int i = 0; i < m_userNeeds.size(); i += 5)
             m_db.execute(QStringLiteral("INSERT INTO RelationArchitectureUserNeed VALUES (?, ?)"), {id, m_userNeeds.at(i)});
-        m_db.execute(QStringLiteral("INSERT INTO RelationArchitectureFunction SELECT DISTINCT ?, r.functionID FROM "
-                                    "RelationUserNeedFunction r JOIN RelationArchitectureUserNeed a ON a.userNeedID = r.userNeedID "
-                                    "AND a.architectureSubsetID = ?"),
-                     {id, id});
-        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureDataflow SELECT ?, d.dataflowID FROM Dataflow d "
-                                    "WHERE (d.parentType = 'F' AND d.parentID IN (SELECT functionID FROM RelationArchitectureFunction "
-                                    "WHERE architectureSubsetID = ?)) OR (d.targetType = 'F' AND d.targetID IN (SELECT functionID "
-                                    "FROM RelationArchitectureFunction WHERE architectureSubsetID = ?))"),
-                     {id, id, id});
+        chooseMost(id, QStringLiteral("RelationArchitectureFunction"),
+                   column(QStringLiteral("SELECT DISTINCT r.functionID FROM RelationUserNeedFunction r JOIN "
+                                         "RelationArchitectureUserNeed a ON a.userNeedID = r.userNeedID AND "
+                                         "a.architectureSubsetID = ? ORDER BY r.functionID"),
+                          {id}));
+        chooseMost(id, QStringLiteral("RelationArchitectureDataflow"),
+                   column(QStringLiteral("SELECT d.dataflowID FROM Dataflow d WHERE (d.parentType = 'F' AND d.parentID IN "
+                                         "(SELECT functionID FROM RelationArchitectureFunction WHERE architectureSubsetID = ?)) "
+                                         "OR (d.targetType = 'F' AND d.targetID IN (SELECT functionID FROM "
+                                         "RelationArchitectureFunction WHERE architectureSubsetID = ?)) ORDER BY d.dataflowID"),
+                          {id, id}));
         const QString endsOfChosenFlows =
             QStringLiteral("SELECT d.parentID FROM Dataflow d JOIN RelationArchitectureDataflow r ON r.dataflowID = d.dataflowID "
                            "AND r.architectureSubsetID = ? WHERE d.parentType = '%1' UNION SELECT d.targetID FROM Dataflow d JOIN "
                            "RelationArchitectureDataflow r ON r.dataflowID = d.dataflowID AND r.architectureSubsetID = ? WHERE "
                            "d.targetType = '%1'");
-        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureDatastore SELECT ?, e.parentID FROM (") +
-                         endsOfChosenFlows.arg(QStringLiteral("D")) + QStringLiteral(") e WHERE e.parentID IN (SELECT datastoreID FROM Datastore)"),
-                     {id, id, id});
-        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureDataflow SELECT ?, d.dataflowID FROM Dataflow d "
-                                    "WHERE (d.parentType = 'D' AND d.parentID IN (SELECT datastoreID FROM RelationArchitectureDatastore "
-                                    "WHERE architectureSubsetID = ?)) OR (d.targetType = 'D' AND d.targetID IN (SELECT datastoreID "
-                                    "FROM RelationArchitectureDatastore WHERE architectureSubsetID = ?))"),
-                     {id, id, id});
-        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureTerminator SELECT ?, e.parentID FROM (") +
-                         endsOfChosenFlows.arg(QStringLiteral("T")) + QStringLiteral(") e WHERE instr(e.parentID, '.') = 0"),
-                     {id, id, id});
-        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureActor SELECT ?, e.parentID FROM (") +
-                         endsOfChosenFlows.arg(QStringLiteral("T")) + QStringLiteral(") e WHERE instr(e.parentID, '.') > 1"),
-                     {id, id, id});
+        chooseMost(id, QStringLiteral("RelationArchitectureDatastore"),
+                   column(QStringLiteral("SELECT e.parentID FROM (") + endsOfChosenFlows.arg(QStringLiteral("D")) +
+                              QStringLiteral(") e WHERE e.parentID IN (SELECT datastoreID FROM Datastore) ORDER BY 1"),
+                          {id, id}));
+        chooseMost(id, QStringLiteral("RelationArchitectureDataflow"),
+                   column(QStringLiteral("SELECT d.dataflowID FROM Dataflow d WHERE d.dataflowID NOT IN (SELECT dataflowID FROM "
+                                         "RelationArchitectureDataflow WHERE architectureSubsetID = ?) AND ((d.parentType = 'D' "
+                                         "AND d.parentID IN (SELECT datastoreID FROM RelationArchitectureDatastore WHERE "
+                                         "architectureSubsetID = ?)) OR (d.targetType = 'D' AND d.targetID IN (SELECT datastoreID "
+                                         "FROM RelationArchitectureDatastore WHERE architectureSubsetID = ?))) ORDER BY d.dataflowID"),
+                          {id, id, id}));
+        const QStringList outside =
+            column(QStringLiteral("SELECT e.parentID FROM (") + endsOfChosenFlows.arg(QStringLiteral("T")) + QStringLiteral(") e ORDER BY 1"),
+                   {id, id});
+        QStringList terminators, actors;
+        for (const QString& end : outside)
+            (end.indexOf(u'.') > 0 ? actors : terminators).append(end);
+        chooseMost(id, QStringLiteral("RelationArchitectureTerminator"), terminators);
+        chooseMost(id, QStringLiteral("RelationArchitectureActor"), actors);
     }
 
     void viewpoints() {

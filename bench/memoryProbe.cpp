@@ -1,0 +1,104 @@
+// The resident memory of the program with an architecture open and each selection step shown in
+// turn, as the wizard shows them (one at a time):
+//   tavik-bench-memory <database> [Viewpoint identifier]
+// Prints VmRSS after the database opens and while each step shows, and the peak (VmHWM) at the end.
+#include "architectureGenerator.h"
+
+#include "data/Database.h"
+#include "data/sharedVars.h"
+#include "functional/frmFassAdditionDF.h"
+#include "functional/frmFassSelDataFlows.h"
+#include "functional/frmFassSelDataStores.h"
+#include "functional/frmFassSelTerminsActors.h"
+#include "functional/frmFassSelUN.h"
+#include "functional/frmFassSelectionFunctions.h"
+#include "platform/ports.h"
+#include "shell/frmMain.h"
+#include "shell/menuWiring.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// A field of /proc/self/status in kB, or -1.
+long statusKb(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+void flushEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void report(const char* what) {
+    std::printf("%-28s VmRSS %7.1f MB\n", what, double(statusKb("VmRSS")) / 1024.0);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: tavik-bench-memory <database> [Viewpoint identifier]\n");
+        return 2;
+    }
+    int shown = 0;
+    try {
+        frmMain main;
+        wireMenus(main);
+        main.resize(1280, 800);
+        main.show();
+        flushEvents();
+        report("main window");
+        sharedVars::currentDatabase = db::Database::open(args.at(1));
+        sharedVars::currentFassOid =
+            args.size() > 2 ? args.at(2) : QString::fromLatin1(architectureGenerator::kViewpointWithErrors);
+        sharedVars::currentFassName = sharedVars::currentFassOid;
+        report("database open");
+        const QList<std::pair<const char*, std::function<selectionStepWindow*()>>> steps = {
+            {"frmFassSelUN", [] { return frmFassSelUN::instance(); }},
+            {"frmFassSelectionFunctions", [] { return frmFassSelectionFunctions::instance(); }},
+            {"frmFassSelDataFlows", [] { return frmFassSelDataFlows::instance(); }},
+            {"frmFassSelDataStores", [] { return frmFassSelDataStores::instance(); }},
+            {"frmFassAdditionDF", [] { return frmFassAdditionDF::instance(); }},
+            {"frmFassSelTerminsActors", [] { return frmFassSelTerminsActors::instance(); }},
+        };
+        for (const auto& [name, instance] : steps) {
+            selectionStepWindow* window = instance();
+            sharedVars::exitMode = sharedVars::exitClosed;
+            window->initForm();
+            flushEvents();
+            if (selectionStepWindow::openStepWindow(QString::fromLatin1(name)))
+                ++shown;
+            report(name);
+            // The wizard closes a step before it shows the next; the end of a session saves nothing.
+            sharedVars::exitMode = sharedVars::exitSessionEnd;
+            window->close();
+            flushEvents();
+        }
+        sharedVars::currentDatabase.reset();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tavik-bench-memory: %s\n", e.what());
+        return 1;
+    }
+    std::printf("%-28s VmHWM %7.1f MB (peak resident), %d of 6 steps shown\n", "peak", double(statusKb("VmHWM")) / 1024.0,
+                shown);
+    return shown == 6 ? 0 : 1;
+}

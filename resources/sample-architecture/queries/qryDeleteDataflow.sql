@@ -1,0 +1,2 @@
+DELETE FROM RelationArchitectureDataflow
+WHERE architectureSubsetID = {Architecture Subset ID}

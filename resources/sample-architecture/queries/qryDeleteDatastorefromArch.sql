@@ -1,0 +1,2 @@
+DELETE FROM RelationArchitectureDatastore
+WHERE architectureSubsetID = {Architecture Subset ID}

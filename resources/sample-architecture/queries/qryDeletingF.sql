@@ -1,0 +1,2 @@
+DELETE FROM RelationArchitectureFunction
+WHERE architectureSubsetID = {Architecture Subset ID}

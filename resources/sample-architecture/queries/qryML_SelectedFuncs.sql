@@ -1,0 +1,3 @@
+SELECT RelationArchitectureFunction.functionID
+FROM RelationArchitectureFunction
+WHERE RelationArchitectureFunction.architectureSubsetID = {oidArchSubSet}

@@ -1,0 +1,3 @@
+SELECT RelationArchitectureUserNeed.userNeedID
+FROM RelationArchitectureUserNeed
+WHERE RelationArchitectureUserNeed.architectureSubsetID = {oidArchSubSet}

@@ -1,0 +1,7 @@
+SELECT UserNeed.userNeedID
+FROM UserNeed
+WHERE UserNeed.userNeedID NOT IN (
+    SELECT RelationArchitectureUserNeed.userNeedID
+    FROM RelationArchitectureUserNeed
+    WHERE RelationArchitectureUserNeed.architectureSubsetID = {Architecture Subset ID}
+)

@@ -1,0 +1,82 @@
+#include "functional/fassDialogFrame.h"
+
+#include "data/sharedVars.h"
+#include "data/tools.h"
+#include "functional/frmFassSelUN.h"
+#include "functional/functionalWizard.h"
+#include "platform/guard.h"
+
+#include <QFont>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QWidget>
+
+namespace fassDialogFrame {
+namespace {
+
+int px(const QWidget* widget, int twips) {
+    return functionalWizard::twipsToPixels(widget, twips);
+}
+
+} // namespace
+
+void useTooltipBackground(QWidget* content) {
+    QPalette palette = content->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
+    content->setPalette(palette);
+    content->setAutoFillBackground(true);
+}
+
+QWidget* newDialogClient() {
+    auto* content = new QWidget;
+    // The font of the New dialog, so that the four dialogs of a Viewpoint look alike.
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    content->setFont(font);
+    useTooltipBackground(content);
+    return content;
+}
+
+void setUpFixedDialog(QMdiSubWindow* window, QWidget* content, int widthTwips, int heightTwips) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    content->setFixedSize(px(content, widthTwips), px(content, heightTwips));
+    window->setWidget(content);
+    functionalWizard::addToMainWindow(window);
+    window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setOption(QMdiSubWindow::RubberBandResize, false);
+    window->adjustSize();
+    // A fixed dialog border: the user cannot resize the window.
+    window->setFixedSize(window->size());
+}
+
+void place(QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(px(control, left), px(control, top), px(control, width), px(control, height));
+}
+
+void placeWindow(QMdiSubWindow* window, int left, int top) {
+    int screenWidth = 0;
+    int screenHeight = 0;
+    functionalWizard::screenSizeTwips(screenWidth, screenHeight);
+    const tools::FormPosition at = tools::placeForm(left, top, tools::FormSize{screenWidth, screenHeight});
+    window->move(px(window, at.left), px(window, at.top));
+}
+
+void clearStatusPanel() {
+    const QString name = sharedVars::currentFassName;
+    sharedVars::currentFassName.clear();
+    sharedVars::showCurrentFass();
+    sharedVars::currentFassName = name;
+}
+
+bool openUserNeedsStep() {
+    functionalWizard::showBusyCursor();
+    if (guard::guarded(nullptr, [] { frmFassSelUN::instance()->initForm(); }))
+        return true;
+    functionalWizard::endOfWizard();
+    return false;
+}
+
+} // namespace fassDialogFrame

@@ -1,0 +1,49 @@
+#include "functional/stepQueries.h"
+
+#include "data/Database.h"
+#include "data/sharedVars.h"
+
+#include <QSet>
+
+namespace functional::stepQueries {
+
+namespace {
+
+db::Database& database() {
+    if (!sharedVars::currentDatabase)
+        throw db::Error(db::errDatabaseClosed, QStringLiteral("No database is open."));
+    return *sharedVars::currentDatabase;
+}
+
+} // namespace
+
+QStringList columnOfQuery(const QString& queryName, const db::NamedParams& params, const QString& column) {
+    db::Recordset rs = database().openQuery(queryName, params, db::RecordsetType::ForwardOnly);
+    QStringList values;
+    QSet<QString> seen;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString value = rs.text(column);
+        if (!seen.contains(value)) {
+            seen.insert(value);
+            values.append(value);
+        }
+    }
+    rs.close();
+    return values;
+}
+
+QString firstText(const QString& sql, const QVariantList& params, const QString& field) {
+    db::Recordset rs = database().openRecordset(sql, db::RecordsetType::ForwardOnly, params);
+    const QString value = rs.eof() ? QString() : rs.text(field);
+    rs.close();
+    return value;
+}
+
+bool hasRow(const QString& sql, const QVariantList& params) {
+    db::Recordset rs = database().openRecordset(sql, db::RecordsetType::ForwardOnly, params);
+    const bool found = !rs.eof();
+    rs.close();
+    return found;
+}
+
+} // namespace functional::stepQueries

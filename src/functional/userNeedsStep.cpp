@@ -1,0 +1,205 @@
+#include "functional/userNeedsStep.h"
+
+#include "data/Database.h"
+#include "data/lookups.h"
+#include "data/sharedVars.h"
+#include "data/tools.h"
+#include "functional/stepQueries.h"
+
+#include <QHash>
+
+namespace functional {
+
+namespace {
+
+bool isUserNeedNode(const StepNode& node) {
+    return node.key.startsWith(u'u');
+}
+
+void setTickBelow(StepNode& node, bool ticked) {
+    for (StepNode& child : node.children) {
+        child.ticked = ticked;
+        setTickBelow(child, ticked);
+    }
+}
+
+// The identifier of the level above a User Need: its first `parts` parts (as many as it has).
+QString leadingParts(const QStringList& parts, int count) {
+    return QStringList(parts.mid(0, std::min<qsizetype>(count, parts.size()))).join(u'.');
+}
+
+} // namespace
+
+UserNeedsStep::UserNeedsStep() : SelectionStep(StepId::UserNeeds) {}
+
+QString UserNeedsStep::getUserNeedGroupName(const QString& groupID) {
+    const QString sql = QStringLiteral("SELECT name FROM UserNeedGroup WHERE groupID = ?");
+    if (!stepQueries::hasRow(sql, {groupID}))
+        return groupID;
+    return stepQueries::firstText(sql, {groupID}, QStringLiteral("name"));
+}
+
+QString UserNeedsStep::getUserNeedServiceName(const QString& serviceID) {
+    const QString sql = QStringLiteral("SELECT name FROM UserNeedService WHERE serviceID = ?");
+    if (!stepQueries::hasRow(sql, {serviceID}))
+        return serviceID;
+    return stepQueries::firstText(sql, {serviceID}, QStringLiteral("name"));
+}
+
+QString UserNeedsStep::getUserNeedTopicName(const QString& topicID) {
+    const QString sql = QStringLiteral("SELECT name FROM UserNeedTopic WHERE topicID = ?");
+    if (!stepQueries::hasRow(sql, {topicID}))
+        return topicID;
+    return stepQueries::firstText(sql, {topicID}, QStringLiteral("name"));
+}
+
+QString UserNeedsStep::groupDescription(const QString& groupID) {
+    return lookups::descriptionBySQL(QStringLiteral("SELECT IFNULL(name, '') || ' - ' || IFNULL(description, "
+                                                    "'') AS descr FROM UserNeedGroup WHERE groupID = ?"),
+                                     {groupID});
+}
+
+void UserNeedsStep::fill() {
+    const QStringList offered =
+        stepQueries::columnOfQuery(QStringLiteral("qryUserNeedCorres"),
+                                   {{QStringLiteral("Architecture Subset ID"), sharedVars::currentFassOid}},
+                                   QStringLiteral("userNeedID"));
+    buildTree(tools::sortByDottedID(offered, tools::DottedVariant::UserNeeds));
+    if (!m_offered.isEmpty())
+        m_description = groupDescription(m_offered.first().key.mid(2));
+
+    const QStringList chosen = stepQueries::columnOfQuery(
+        QStringLiteral("qryML_SelectedUN"), {{QStringLiteral("oidArchSubSet"), sharedVars::currentFassOid}},
+        QStringLiteral("userNeedID"));
+    setChosenTexts(tools::sortByDottedID(chosen, tools::DottedVariant::UserNeeds));
+}
+
+void UserNeedsStep::buildTree(const QStringList& sortedIds) {
+    m_offered.clear();
+    m_currentOffered.clear();
+    // Each group, service and topic node stands once, at the place of its first User Need; its
+    // name is looked up when the node is added.
+    QHash<QString, qsizetype> groups;
+    QHash<QString, qsizetype> services; // key -> row under its group
+    QHash<QString, qsizetype> topics;   // key -> row under its service
+    QHash<QString, bool> needs;
+    for (const QString& id : sortedIds) {
+        const QStringList parts = id.split(u'.');
+        const QString group = parts.first();
+        const QString service = leadingParts(parts, 2);
+        const QString topic = leadingParts(parts, 3);
+        const QString groupKey = QStringLiteral("g_") + group;
+        const QString serviceKey = QStringLiteral("s_") + service;
+        const QString topicKey = QStringLiteral("t_") + topic;
+        const QString needKey = QStringLiteral("u_") + id;
+        if (needs.contains(needKey))
+            continue;
+        needs.insert(needKey, true);
+
+        if (!groups.contains(groupKey)) {
+            m_offered.append(StepNode{
+                groupKey, group + QStringLiteral(" - ") + getUserNeedGroupName(group), false, true, {}});
+            groups.insert(groupKey, m_offered.size() - 1);
+        }
+        StepNode& groupNode = m_offered[groups.value(groupKey)];
+        if (!services.contains(serviceKey)) {
+            groupNode.children.append(
+                StepNode{serviceKey,
+                         service + QStringLiteral(" - ") + getUserNeedServiceName(service),
+                         false,
+                         false,
+                         {}});
+            services.insert(serviceKey, groupNode.children.size() - 1);
+        }
+        StepNode& serviceNode = groupNode.children[services.value(serviceKey)];
+        if (!topics.contains(topicKey)) {
+            serviceNode.children.append(StepNode{
+                topicKey, topic + QStringLiteral(" - ") + getUserNeedTopicName(topic), false, false, {}});
+            topics.insert(topicKey, serviceNode.children.size() - 1);
+        }
+        StepNode& topicNode = serviceNode.children[topics.value(topicKey)];
+        topicNode.children.append(StepNode{needKey, id, false, false, {}});
+    }
+}
+
+void UserNeedsStep::tickOffered(const QString& key, bool ticked) {
+    StepNode* node = findOfferedNode(key);
+    if (!node)
+        return;
+    node->ticked = ticked;
+    setTickBelow(*node, ticked);
+    clickOffered(key);
+}
+
+void UserNeedsStep::describeOffered(const QString& key) {
+    const QChar level = key.isEmpty() ? QChar() : key.at(0).toLower();
+    const QString id = key.mid(2);
+    if (level == u'g') {
+        m_description = groupDescription(id);
+    } else if (level == u's') {
+        m_description = lookups::descriptionBySQL(
+            QStringLiteral("SELECT name AS descr FROM UserNeedService WHERE serviceID = ?"), {id});
+    } else if (level == u't') {
+        m_description = lookups::descriptionBySQL(
+            QStringLiteral("SELECT name AS descr FROM UserNeedTopic WHERE topicID = ?"), {id});
+    } else if (level == u'u') {
+        m_description = lookups::descriptionBySQL(
+            QStringLiteral("SELECT description AS descr FROM UserNeed WHERE userNeedID = ?"), {id});
+    } else {
+        m_description.clear();
+    }
+}
+
+void UserNeedsStep::describeChosen(int row) {
+    m_description = lookups::descriptionBySQL(
+        QStringLiteral("SELECT description AS descr FROM UserNeed WHERE userNeedID = ?"),
+        {m_chosen.at(row).text});
+}
+
+void UserNeedsStep::add() {
+    const QStringList taken = takeTickedOffered(isUserNeedNode);
+    if (!taken.isEmpty()) {
+        setChosenTexts(tools::sortByDottedID(taken + chosenTexts(), tools::DottedVariant::UserNeeds));
+        if (!m_chosen.isEmpty())
+            clickChosen(0);
+    }
+    untickOffered();
+    m_currentOffered.clear();
+}
+
+void UserNeedsStep::remove() {
+    const QStringList taken = takeTickedChosen();
+    if (taken.isEmpty())
+        return;
+    buildTree(tools::sortByDottedID(taken + offeredTexts(isUserNeedNode), tools::DottedVariant::UserNeeds));
+    m_currentChosen = -1;
+    m_currentOffered.clear();
+    m_description.clear();
+}
+
+void UserNeedsStep::tickAll(Side side, bool ticked) {
+    if (side != Side::Chosen)
+        return;
+    // Unlike tickAllItems, this step leaves the chosen side without a current entry.
+    for (StepNode& entry : m_chosen)
+        entry.ticked = ticked;
+    m_currentChosen = -1;
+}
+
+int UserNeedsStep::statusThatCounts() const {
+    return sharedVars::getCurrentFassStatus();
+}
+
+void UserNeedsStep::writeSelection(db::Database& database, const QString& architectureSubsetID) {
+    database.execute(
+        QStringLiteral("DELETE FROM RelationArchitectureUserNeed WHERE architectureSubsetID = ?"),
+        {architectureSubsetID});
+    for (const StepNode& entry : std::as_const(m_chosen))
+        insertUnlessRefused(
+            database,
+            QStringLiteral("INSERT INTO RelationArchitectureUserNeed (architectureSubsetID, userNeedID) "
+                           "VALUES (?, ?)"),
+            {architectureSubsetID, entry.text});
+}
+
+} // namespace functional
