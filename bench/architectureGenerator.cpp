@@ -193,13 +193,14 @@ private:
         return values;
     }
 
-    // Chooses about four in five of the candidates, so that every step of a generated Viewpoint
+    // Chooses four in five of the candidates, so that every step of a generated Viewpoint
     // has entries on both sides: what the user left out is offered again when the step reopens.
     void chooseMost(const QString& id, const QString& table, const QStringList& candidates) {
         const QString sql = QStringLiteral("INSERT OR IGNORE INTO ") + table + QStringLiteral(" VALUES (?, ?)");
-        for (const QString& candidate : candidates) {
-            if (chance(0.8))
-                m_db.execute(sql, {id, candidate});
+        // Every fifth is left out, so that a short list keeps most of its entries too.
+        for (qsizetype i = 0; i < candidates.size(); ++i) {
+            if (i % 5 != 4)
+                m_db.execute(sql, {id, candidates.at(i)});
         }
     }
 
@@ -261,9 +262,13 @@ private:
         for (const char* table : {"RelationArchitectureFunction", "RelationArchitectureDatastore", "RelationArchitectureTerminator",
                                   "RelationArchitectureActor"}) {
             const QString t = QString::fromLatin1(table);
+            // Three rows left out, but never more than a third of a short selection.
+            const int rows = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + t + QStringLiteral(" WHERE architectureSubsetID = ?"),
+                                         {errors})
+                                 .toInt();
             m_db.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE architectureSubsetID = ? AND rowid IN (SELECT rowid FROM ") +
-                             t + QStringLiteral(" WHERE architectureSubsetID = ? ORDER BY rowid LIMIT 3)"),
-                         {errors, errors});
+                             t + QStringLiteral(" WHERE architectureSubsetID = ? ORDER BY rowid LIMIT ?)"),
+                         {errors, errors, std::min(3, rows / 3)});
         }
     }
 

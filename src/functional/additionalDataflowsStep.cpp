@@ -20,8 +20,9 @@ QString AdditionalDataflowsStep::sideSql(bool held) {
                "WHERE RelationArchitectureDatastore.architectureSubsetID = {Architecture Subset ID})) "
                "AND Dataflow.dataflowID ") +
            (held ? QStringLiteral("IN") : QStringLiteral("NOT IN")) +
-           QStringLiteral(" (SELECT RelationArchitectureDataflow.dataflowID FROM RelationArchitectureDataflow "
-                          "WHERE RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID})");
+           QStringLiteral(
+               " (SELECT RelationArchitectureDataflow.dataflowID FROM RelationArchitectureDataflow "
+               "WHERE RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID})");
 }
 
 void AdditionalDataflowsStep::fill() {

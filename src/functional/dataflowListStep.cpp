@@ -4,6 +4,8 @@
 #include "data/sharedVars.h"
 #include "functional/listEntries.h"
 
+#include <QSet>
+
 namespace functional {
 
 DataflowDescription describeDataflow(qint64 dataflowID) {
@@ -17,8 +19,8 @@ DataflowDescription describeDataflow(qint64 dataflowID) {
         if (!rs.eof()) {
             shown.description = rs.text(QStringLiteral("name")) + QStringLiteral(" - ") +
                                 rs.text(QStringLiteral("description"));
-            shown.direction =
-                rs.text(QStringLiteral("parentID")) + QStringLiteral(" >> ") + rs.text(QStringLiteral("targetID"));
+            shown.direction = rs.text(QStringLiteral("parentID")) + QStringLiteral(" >> ") +
+                              rs.text(QStringLiteral("targetID"));
         }
         rs.close();
     } catch (const db::Error&) {
@@ -30,7 +32,9 @@ DataflowDescription describeDataflow(qint64 dataflowID) {
 
 DataflowListStep::DataflowListStep(StepId id) : SelectionStep(id) {}
 
-qint64 DataflowListStep::dataflowNumber(const StepNode& entry) { return entry.key.toLongLong(); }
+qint64 DataflowListStep::dataflowNumber(const StepNode& entry) {
+    return entry.key.toLongLong();
+}
 
 QList<StepNode> DataflowListStep::readEntries(db::Recordset& rs, bool skipUnnamed) {
     QList<StepNode> entries;
@@ -88,9 +92,13 @@ void DataflowListStep::remove() {
         clickOffered(m_offered.first().key);
 }
 
-void DataflowListStep::describeOffered(const QString& key) { describeNumber(key); }
+void DataflowListStep::describeOffered(const QString& key) {
+    describeNumber(key);
+}
 
-void DataflowListStep::describeChosen(int row) { describeNumber(m_chosen.at(row).key); }
+void DataflowListStep::describeChosen(int row) {
+    describeNumber(m_chosen.at(row).key);
+}
 
 void DataflowListStep::describeNumber(const QString& key) {
     const DataflowDescription shown = describeDataflow(key.toLongLong());

@@ -3,7 +3,6 @@
 #include "functional/selectionStep.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 
 namespace db {

@@ -33,10 +33,11 @@ void DataflowsStep::writeSelection(db::Database& database, const QString& archit
     // saved as the one that was chosen. A Data Flow that has left the reference architecture since
     // the step opened gets no row.
     for (const StepNode& entry : std::as_const(m_chosen))
-        insertUnlessRefused(database,
-                            QStringLiteral("INSERT INTO RelationArchitectureDataflow (architectureSubsetID, dataflowID) "
-                                           "SELECT ?, Dataflow.dataflowID FROM Dataflow WHERE Dataflow.dataflowID = ?"),
-                            {architectureSubsetID, dataflowNumber(entry)});
+        insertUnlessRefused(
+            database,
+            QStringLiteral("INSERT INTO RelationArchitectureDataflow (architectureSubsetID, dataflowID) "
+                           "SELECT ?, Dataflow.dataflowID FROM Dataflow WHERE Dataflow.dataflowID = ?"),
+            {architectureSubsetID, dataflowNumber(entry)});
 }
 
 } // namespace functional

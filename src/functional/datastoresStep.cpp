@@ -26,12 +26,14 @@ QString DatastoresStep::offeringQueryFor(int status) {
 }
 
 QString DatastoresStep::sortText(const QString& datastoreID, const QString& name) {
-    return tools::paddedId(datastoreID, tools::DottedVariant::DatastoresWithoutLetter) + QStringLiteral(" - ") + name;
+    return tools::paddedId(datastoreID, tools::DottedVariant::DatastoresWithoutLetter) +
+           QStringLiteral(" - ") + name;
 }
 
 QString DatastoresStep::entryText(const QString& datastoreID, const QString& name) {
     const QString key = tools::paddedId(datastoreID, tools::DottedVariant::DatastoresWithoutLetter);
-    return tools::unpaddedId(key, tools::DottedVariant::DatastoresWithoutLetter) + QStringLiteral(" - ") + name;
+    return tools::unpaddedId(key, tools::DottedVariant::DatastoresWithoutLetter) + QStringLiteral(" - ") +
+           name;
 }
 
 QList<StepNode> DatastoresStep::readEntries(const QString& queryName) {
@@ -119,9 +121,13 @@ ButtonStates DatastoresStep::buttonStates() const {
     return states;
 }
 
-void DatastoresStep::describeOffered(const QString& key) { describeDatastore(key); }
+void DatastoresStep::describeOffered(const QString& key) {
+    describeDatastore(key);
+}
 
-void DatastoresStep::describeChosen(int row) { describeDatastore(m_chosen.at(row).key); }
+void DatastoresStep::describeChosen(int row) {
+    describeDatastore(m_chosen.at(row).key);
+}
 
 void DatastoresStep::describeDatastore(const QString& datastoreID) {
     // By the identifier that the entry kept, not one rebuilt from its text.
@@ -132,7 +138,8 @@ void DatastoresStep::describeDatastore(const QString& datastoreID) {
 }
 
 void DatastoresStep::writeSelection(db::Database& database, const QString& architectureSubsetID) {
-    database.executeQuery(QStringLiteral("qryDeleteDatastorefromArch"), {{subsetParameter, architectureSubsetID}});
+    database.executeQuery(QStringLiteral("qryDeleteDatastorefromArch"),
+                          {{subsetParameter, architectureSubsetID}});
     for (const StepNode& entry : std::as_const(m_chosen))
         insertUnlessRefused(database,
                             QStringLiteral("INSERT INTO RelationArchitectureDatastore (architectureSubsetID, "

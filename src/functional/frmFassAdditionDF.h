@@ -10,6 +10,9 @@ public:
     static frmFassAdditionDF* instance();
     static QString windowName() { return QStringLiteral("frmFassAdditionDF"); }
 
+protected:
+    void buildOwnControls(QWidget* client) override;
+
 private:
     friend class selectionStepWindow;
     frmFassAdditionDF();

@@ -10,6 +10,9 @@ public:
     static frmFassSelDataFlows* instance();
     static QString windowName() { return QStringLiteral("frmFassSelDataFlows"); }
 
+protected:
+    void buildOwnControls(QWidget* client) override;
+
 private:
     friend class selectionStepWindow;
     frmFassSelDataFlows();

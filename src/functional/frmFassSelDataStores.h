@@ -10,6 +10,9 @@ public:
     static frmFassSelDataStores* instance();
     static QString windowName() { return QStringLiteral("frmFassSelDataStores"); }
 
+protected:
+    void buildOwnControls(QWidget* client) override;
+
 private:
     friend class selectionStepWindow;
     frmFassSelDataStores();

@@ -1,5 +1,6 @@
 #include "functional/frmFassSelTerminsActors.h"
 
+#include "functional/laterStepWindow.h"
 #include "functional/terminatorsActorsStep.h"
 
 #include <QApplication>
@@ -9,7 +10,9 @@
 frmFassSelTerminsActors::frmFassSelTerminsActors()
     : selectionStepWindow(std::make_unique<functional::TerminatorsActorsStep>()) {}
 
-frmFassSelTerminsActors* frmFassSelTerminsActors::instance() { return instanceOf<frmFassSelTerminsActors>(); }
+frmFassSelTerminsActors* frmFassSelTerminsActors::instance() {
+    return instanceOf<frmFassSelTerminsActors>();
+}
 
 functional::TerminatorsActorsStep& frmFassSelTerminsActors::taStep() const {
     return static_cast<functional::TerminatorsActorsStep&>(step());
@@ -21,6 +24,7 @@ void frmFassSelTerminsActors::togliDallaLista(const QString& capitolo, int itemI
 }
 
 void frmFassSelTerminsActors::buildOwnControls(QWidget* client) {
+    laterStepWindow::useUniformRows(client);
     // In this window the base font is carried by the chosen list and the buttons alone; the tree,
     // the description box, Back and the help button keep the desktop's own font.
     for (const char* name : {"treeUNs", "txtDescr", "BackButton", "cmdHelp"}) {

@@ -2,6 +2,7 @@
 
 #include "data/sharedVars.h"
 #include "functional/frmFassAdditionDF.h"
+#include "functional/frmFassOverviewErrors.h"
 #include "functional/frmFassSelDataFlows.h"
 #include "functional/frmFassSelDataStores.h"
 #include "functional/frmFassSelTerminsActors.h"
@@ -33,6 +34,7 @@ QHash<QString, std::function<void()>>& openers() {
         {QStringLiteral("frmFassSelDataStores"), [] { frmFassSelDataStores::instance()->initForm(); }},
         {QStringLiteral("frmFassAdditionDF"), [] { frmFassAdditionDF::instance()->initForm(); }},
         {QStringLiteral("frmFassSelTerminsActors"), [] { frmFassSelTerminsActors::instance()->initForm(); }},
+        {functional::checkWindowName, [] { frmFassOverviewErrors::instance()->initForm(); }},
     };
     return table;
 }

@@ -13,7 +13,9 @@ bool listBoxLess(const StepNode& a, const StepNode& b) {
     return a.key < b.key;
 }
 
-void sortAsListBox(QList<StepNode>& entries) { std::stable_sort(entries.begin(), entries.end(), listBoxLess); }
+void sortAsListBox(QList<StepNode>& entries) {
+    std::stable_sort(entries.begin(), entries.end(), listBoxLess);
+}
 
 QList<StepNode> takeTicked(QList<StepNode>& entries) {
     // One pass, so that a list of many thousand entries is split at once.
@@ -32,14 +34,6 @@ QList<StepNode> takeTicked(QList<StepNode>& entries) {
     std::reverse(kept.begin(), kept.end());
     entries = std::move(kept);
     return taken;
-}
-
-int indexOfKey(const QList<StepNode>& entries, const QString& key) {
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (entries.at(i).key == key)
-            return int(i);
-    }
-    return -1;
 }
 
 } // namespace functional::listEntries

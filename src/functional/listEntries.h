@@ -19,7 +19,4 @@ void sortAsListBox(QList<StepNode>& entries);
 // (the order in which the steps walk a list when they move entries).
 QList<StepNode> takeTicked(QList<StepNode>& entries);
 
-// The position of the entry with that key, or -1.
-int indexOfKey(const QList<StepNode>& entries, const QString& key);
-
 } // namespace functional::listEntries

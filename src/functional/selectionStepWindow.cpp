@@ -303,11 +303,15 @@ void selectionStepWindow::applyRects() {
 
 void selectionStepWindow::render() {
     m_rendering = true;
+    // Sides of many thousand entries are filled without a repaint between the entries.
+    const bool updates = m_client->updatesEnabled();
+    m_client->setUpdatesEnabled(false);
     renderOffered();
     renderChosen();
     renderCurrents();
     renderTexts();
     renderButtons();
+    m_client->setUpdatesEnabled(updates);
     m_rendering = false;
     rendered();
 }

@@ -46,8 +46,17 @@ list(APPEND TAVIK_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/terminatorsActorsStep.cpp
 )
 list(APPEND TAVIK_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/laterStepWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassSelDataFlows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassSelDataStores.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassAdditionDF.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassSelTerminsActors.cpp
+)
+list(APPEND TAVIK_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/overviewErrors.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/missingElements.cpp
+)
+list(APPEND TAVIK_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/frmFassOverviewErrors.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmFassOverviewMissingElm.cpp
 )

@@ -45,19 +45,24 @@ QStringList identifiersOf(db::Database& db, const QString& sql, const QString& c
 }
 
 QString nameAndDescription(const QString& table, const QString& keyField, const QString& id) {
-    return lookups::descriptionBySQL(QStringLiteral("SELECT IFNULL(name, '') || ' - ' || IFNULL(description, '') "
-                                                    "AS descr FROM ") +
-                                         table + QStringLiteral(" WHERE ") + keyField + QStringLiteral(" = ?"),
-                                     {id});
+    return lookups::descriptionBySQL(
+        QStringLiteral("SELECT IFNULL(name, '') || ' - ' || IFNULL(description, '') "
+                       "AS descr FROM ") +
+            table + QStringLiteral(" WHERE ") + keyField + QStringLiteral(" = ?"),
+        {id});
 }
 
 } // namespace
 
 TerminatorsActorsStep::TerminatorsActorsStep() : SelectionStep(StepId::TerminatorsActors) {}
 
-bool TerminatorsActorsStep::isActorEnd(const QString& id) { return id.contains(u'.'); }
+bool TerminatorsActorsStep::isActorEnd(const QString& id) {
+    return id.contains(u'.');
+}
 
-bool TerminatorsActorsStep::isActorIdentifier(const QString& id) { return id.indexOf(u'.') >= 1; }
+bool TerminatorsActorsStep::isActorIdentifier(const QString& id) {
+    return id.indexOf(u'.') >= 1;
+}
 
 QString TerminatorsActorsStep::nodeKeyFor(const QString& id) {
     return (isActorEnd(id) ? actorPrefix : terminatorPrefix) + id;
@@ -66,18 +71,21 @@ QString TerminatorsActorsStep::nodeKeyFor(const QString& id) {
 QString TerminatorsActorsStep::outsideEndsSql() {
     auto ends = [](const QString& idField, const QString& typeField) {
         return QStringLiteral("SELECT Dataflow.") + idField +
-               QStringLiteral(" AS terminator FROM Dataflow INNER JOIN RelationArchitectureDataflow "
-                              "ON Dataflow.dataflowID = RelationArchitectureDataflow.dataflowID "
-                              "WHERE RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID} "
-                              "AND Dataflow.") +
+               QStringLiteral(
+                   " AS terminator FROM Dataflow INNER JOIN RelationArchitectureDataflow "
+                   "ON Dataflow.dataflowID = RelationArchitectureDataflow.dataflowID "
+                   "WHERE RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID} "
+                   "AND Dataflow.") +
                typeField + QStringLiteral(" = 'T' AND Dataflow.") + idField +
-               QStringLiteral(" NOT IN (SELECT RelationArchitectureTerminator.terminatorID "
-                              "FROM RelationArchitectureTerminator "
-                              "WHERE RelationArchitectureTerminator.architectureSubsetID = {Architecture Subset ID}) "
-                              "AND Dataflow.") +
+               QStringLiteral(
+                   " NOT IN (SELECT RelationArchitectureTerminator.terminatorID "
+                   "FROM RelationArchitectureTerminator "
+                   "WHERE RelationArchitectureTerminator.architectureSubsetID = {Architecture Subset ID}) "
+                   "AND Dataflow.") +
                idField +
-               QStringLiteral(" NOT IN (SELECT RelationArchitectureActor.actorID FROM RelationArchitectureActor "
-                              "WHERE RelationArchitectureActor.architectureSubsetID = {Architecture Subset ID})");
+               QStringLiteral(
+                   " NOT IN (SELECT RelationArchitectureActor.actorID FROM RelationArchitectureActor "
+                   "WHERE RelationArchitectureActor.architectureSubsetID = {Architecture Subset ID})");
     };
     return ends(QStringLiteral("parentID"), QStringLiteral("parentType")) + QStringLiteral(" UNION ") +
            ends(QStringLiteral("targetID"), QStringLiteral("targetType"));
@@ -105,18 +113,20 @@ void TerminatorsActorsStep::fill() {
         // Here the table tells the kind, not the ".".
         for (const QString& id : identifiersOf(
                  db,
-                 QStringLiteral("SELECT Terminator.terminatorID FROM Terminator WHERE Terminator.terminatorID NOT IN "
-                                "(SELECT RelationArchitectureTerminator.terminatorID FROM "
-                                "RelationArchitectureTerminator WHERE RelationArchitectureTerminator."
-                                "architectureSubsetID = {Architecture Subset ID}) GROUP BY Terminator.terminatorID"),
+                 QStringLiteral(
+                     "SELECT Terminator.terminatorID FROM Terminator WHERE Terminator.terminatorID NOT IN "
+                     "(SELECT RelationArchitectureTerminator.terminatorID FROM "
+                     "RelationArchitectureTerminator WHERE RelationArchitectureTerminator."
+                     "architectureSubsetID = {Architecture Subset ID}) GROUP BY Terminator.terminatorID"),
                  QStringLiteral("terminatorID")))
             append(terminatorPrefix + id, id);
         for (const QString& id : identifiersOf(
                  db,
-                 QStringLiteral("SELECT Actor.actorID FROM Actor WHERE Actor.actorID NOT IN "
-                                "(SELECT RelationArchitectureActor.actorID FROM RelationArchitectureActor "
-                                "WHERE RelationArchitectureActor.architectureSubsetID = {Architecture Subset ID}) "
-                                "GROUP BY Actor.actorID"),
+                 QStringLiteral(
+                     "SELECT Actor.actorID FROM Actor WHERE Actor.actorID NOT IN "
+                     "(SELECT RelationArchitectureActor.actorID FROM RelationArchitectureActor "
+                     "WHERE RelationArchitectureActor.architectureSubsetID = {Architecture Subset ID}) "
+                     "GROUP BY Actor.actorID"),
                  QStringLiteral("actorID")))
             append(actorPrefix + id, id);
     }
@@ -125,8 +135,9 @@ void TerminatorsActorsStep::fill() {
     if (!m_offered.isEmpty())
         m_description = describeNode(m_offered.first().key);
 
-    db::Recordset rs = db.openQuery(QStringLiteral("qrySelectedTandA"), {{subsetParameter, sharedVars::currentFassOid}},
-                                    db::RecordsetType::ForwardOnly);
+    db::Recordset rs =
+        db.openQuery(QStringLiteral("qrySelectedTandA"), {{subsetParameter, sharedVars::currentFassOid}},
+                     db::RecordsetType::ForwardOnly);
     QSet<QString> chosen;
     for (; !rs.eof(); rs.moveNext()) {
         const QString id = rs.text(QStringLiteral("actorID")).trimmed();
@@ -157,9 +168,13 @@ QString TerminatorsActorsStep::describeIdentifier(const QString& id) {
     return nameAndDescription(QStringLiteral("Terminator"), QStringLiteral("TRIM(terminatorID)"), trimmed);
 }
 
-void TerminatorsActorsStep::describeOffered(const QString& key) { m_description = describeNode(key); }
+void TerminatorsActorsStep::describeOffered(const QString& key) {
+    m_description = describeNode(key);
+}
 
-void TerminatorsActorsStep::describeChosen(int row) { m_description = describeIdentifier(m_chosen.at(row).text); }
+void TerminatorsActorsStep::describeChosen(int row) {
+    m_description = describeIdentifier(m_chosen.at(row).text);
+}
 
 void TerminatorsActorsStep::tickOffered(const QString& key, bool ticked) {
     StepNode* node = findOfferedNode(key);
@@ -233,22 +248,25 @@ ButtonStates TerminatorsActorsStep::buttonStates() const {
 void TerminatorsActorsStep::writeSelection(db::Database& database, const QString& architectureSubsetID) {
     // Every row of the Viewpoint goes, however many there are; a row that cannot be deleted fails the
     // save as a whole rather than staying behind beside the new selection.
-    database.execute(QStringLiteral("DELETE FROM RelationArchitectureTerminator WHERE architectureSubsetID = ?"),
-                     {architectureSubsetID});
+    database.execute(
+        QStringLiteral("DELETE FROM RelationArchitectureTerminator WHERE architectureSubsetID = ?"),
+        {architectureSubsetID});
     database.execute(QStringLiteral("DELETE FROM RelationArchitectureActor WHERE architectureSubsetID = ?"),
                      {architectureSubsetID});
     for (const StepNode& entry : std::as_const(m_chosen)) {
         const QString id = entry.text.trimmed();
         if (isActorIdentifier(id))
-            insertUnlessRefused(database,
-                                QStringLiteral("INSERT INTO RelationArchitectureActor (architectureSubsetID, actorID) "
-                                               "VALUES (?, ?)"),
-                                {architectureSubsetID, id});
+            insertUnlessRefused(
+                database,
+                QStringLiteral("INSERT INTO RelationArchitectureActor (architectureSubsetID, actorID) "
+                               "VALUES (?, ?)"),
+                {architectureSubsetID, id});
         else
-            insertUnlessRefused(database,
-                                QStringLiteral("INSERT INTO RelationArchitectureTerminator (architectureSubsetID, "
-                                               "terminatorID) VALUES (?, ?)"),
-                                {architectureSubsetID, id});
+            insertUnlessRefused(
+                database,
+                QStringLiteral("INSERT INTO RelationArchitectureTerminator (architectureSubsetID, "
+                               "terminatorID) VALUES (?, ?)"),
+                {architectureSubsetID, id});
     }
 }
 

@@ -53,7 +53,8 @@ TEST_F(AdditionalDataflowsStepTest, SaveAddsTheChosenAndTakesOutTheOfferedFlowsO
     step.tickChosen(rowOf(step.chosen(), QStringLiteral("3")), true);
     step.remove();
     // Renamed after the step opened: the flow is still the one the entry stands for.
-    database->execute(QStringLiteral("UPDATE Dataflow SET name = 'validated_traffic_data' WHERE dataflowID = 5"));
+    database->execute(
+        QStringLiteral("UPDATE Dataflow SET name = 'validated_traffic_data' WHERE dataflowID = 5"));
     EXPECT_EQ(step.saveSelection(), SaveOutcome::Saved);
     // 2 touches no chosen Data Store and stays; 3 was moved back and goes; 5 and 298 come in.
     EXPECT_EQ(flowRows(QStringLiteral("ArchA")), (QList<int>{2, 5, 298}));
@@ -68,8 +69,9 @@ TEST_F(AdditionalDataflowsStepTest, SaveAddsTheChosenAndTakesOutTheOfferedFlowsO
 }
 
 TEST_F(AdditionalDataflowsStepTest, AFlowWithoutANameIsLeftOutAndLeftAlone) {
-    database->execute(QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, targetID, "
-                                     "targetType) VALUES (NULL, NULL, 'D1', 'D', '1.1.1', 'F')"));
+    database->execute(
+        QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, targetID, "
+                       "targetType) VALUES (NULL, NULL, 'D1', 'D', '1.1.1', 'F')"));
     const int unnamed = int(database->lastInsertRowId());
     chooseFlows(QStringLiteral("ArchA"), {unnamed});
     step.open();
@@ -104,8 +106,9 @@ TEST_F(AdditionalDataflowsStepTest, NoChosenDatastoreMeansTwoEmptyLists) {
 TEST_F(AdditionalDataflowsStepTest, DescribesByTheEntrysNumber) {
     step.open();
     step.clickOffered(QStringLiteral("298"));
-    EXPECT_EQ(step.description(), QStringLiteral("incident_log_extract - The incidents near the boundary, sent to the "
-                                                 "neighbouring centre each night."));
+    EXPECT_EQ(step.description(),
+              QStringLiteral("incident_log_extract - The incidents near the boundary, sent to the "
+                             "neighbouring centre each night."));
     EXPECT_EQ(step.secondBoxText(), QStringLiteral("D3 >> T13"));
     step.clickChosen(0);
     EXPECT_EQ(step.currentOffered(), QString());
@@ -118,8 +121,9 @@ TEST_F(AdditionalDataflowsStepTest, AFailedSaveLeavesEveryRow) {
     step.add();
     step.tickChosen(rowOf(step.chosen(), QStringLiteral("3")), true);
     step.remove();
-    database->execute(QStringLiteral("CREATE TRIGGER failingDelete BEFORE DELETE ON RelationArchitectureDataflow "
-                                     "BEGIN SELECT * FROM noSuchTable; END"));
+    database->execute(
+        QStringLiteral("CREATE TRIGGER failingDelete BEFORE DELETE ON RelationArchitectureDataflow "
+                       "BEGIN SELECT * FROM noSuchTable; END"));
     EXPECT_EQ(step.saveSelection(), SaveOutcome::Failed);
     EXPECT_EQ(flowRows(QStringLiteral("ArchA")), (QList<int>{2, 3}));
 }

@@ -29,12 +29,14 @@ TEST_F(DataflowsStepTest, OffersEachFlowOfTheChosenFunctionsOnceInListOrder) {
     EXPECT_EQ(numbersOf(step.chosen()), (QList<int>{3, 69}));
     // Each entry shows the name and keeps the number.
     for (const StepNode& entry : step.offered())
-        EXPECT_EQ(entry.text, database->scalar(QStringLiteral("SELECT name FROM Dataflow WHERE dataflowID = ?"),
-                                               {entry.key.toInt()})
+        EXPECT_EQ(entry.text, database
+                                  ->scalar(QStringLiteral("SELECT name FROM Dataflow WHERE dataflowID = ?"),
+                                           {entry.key.toInt()})
                                   .toString());
     QStringList sorted = textsOf(step.offered());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     EXPECT_EQ(textsOf(step.offered()), sorted);
     EXPECT_EQ(textsOf(step.chosen()), (QStringList{QStringLiteral("operator's_daily_report"),
                                                    QStringLiteral("validated_traffic_data")}));
@@ -54,14 +56,17 @@ TEST_F(DataflowsStepTest, DescribesNameDescriptionAndDirectionWhateverTheData) {
     };
     const Case cases[] = {
         {QStringLiteral("operator's_daily_report"),
-         QStringLiteral("operator's_daily_report - The daily report of the traffic centre: incidents, works and "
-                        "the \"worst hour\" of the day."),
+         QStringLiteral(
+             "operator's_daily_report - The daily report of the traffic centre: incidents, works and "
+             "the \"worst hour\" of the day."),
          QStringLiteral("1.7.2 >> T7")},
-        {QStringLiteral("wait_indication"), QStringLiteral("wait_indication - "), QStringLiteral("1.2.7 >> T1.1")},
+        {QStringLiteral("wait_indication"), QStringLiteral("wait_indication - "),
+         QStringLiteral("1.2.7 >> T1.1")},
         // An end that names no Function is shown as it is.
         {QStringLiteral("disruption_records_for_replay"),
-         QStringLiteral("disruption_records_for_replay - Disruptions and the measures taken, for the replay tool "
-                        "used in staff training."),
+         QStringLiteral(
+             "disruption_records_for_replay - Disruptions and the measures taken, for the replay tool "
+             "used in staff training."),
          QStringLiteral("2.3.1 >> 2.3.9")},
     };
     for (const Case& c : cases) {
@@ -160,8 +165,9 @@ TEST_F(DataflowsStepTest, SaveReplacesTheViewpointsFlowsByTheirNumbers) {
     chooseFlows(QStringLiteral("ArchB"), {3, 200});
     chooseFlows(QStringLiteral("ArchA"), {3, 4, 250});
     // A second flow of the same name as flow 1, at a chosen Function.
-    database->execute(QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, targetID, "
-                                     "targetType) VALUES ('traffic_flow_sensing', 'twin', '1.2.7', 'F', 'T2', 'T')"));
+    database->execute(
+        QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, targetID, "
+                       "targetType) VALUES ('traffic_flow_sensing', 'twin', '1.2.7', 'F', 'T2', 'T')"));
     const int twin = int(database->lastInsertRowId());
     step.open();
     // Every chosen flow is listed, also one of no chosen Function (250).
@@ -186,8 +192,9 @@ TEST_F(DataflowsStepTest, AFailedSaveLeavesThePreviousSelection) {
     step.tickOffered(QStringLiteral("1"), true);
     step.add();
     // A trigger that fails after the old rows were deleted.
-    database->execute(QStringLiteral("CREATE TRIGGER failingInsert BEFORE INSERT ON RelationArchitectureDataflow "
-                                     "BEGIN SELECT * FROM noSuchTable; END"));
+    database->execute(
+        QStringLiteral("CREATE TRIGGER failingInsert BEFORE INSERT ON RelationArchitectureDataflow "
+                       "BEGIN SELECT * FROM noSuchTable; END"));
     EXPECT_EQ(step.saveSelection(), SaveOutcome::Failed);
     EXPECT_EQ(flowRows(QStringLiteral("ArchA")), (QList<int>{3, 4}));
     ASSERT_EQ(ports.messages->calls.size(), 1);

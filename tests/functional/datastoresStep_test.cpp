@@ -16,8 +16,9 @@ protected:
         step.open();
     }
     void addDatastore(const QString& id, const QString& name) {
-        database->execute(QStringLiteral("INSERT INTO Datastore (datastoreID, name, description) VALUES (?, ?, 'x')"),
-                          {id, name});
+        database->execute(
+            QStringLiteral("INSERT INTO Datastore (datastoreID, name, description) VALUES (?, ?, 'x')"),
+            {id, name});
     }
     DatastoresStep step;
 };
@@ -27,19 +28,21 @@ protected:
 TEST_F(DatastoresStepTest, BelowStatusSevenOffersTheEndsOfTheChosenFlowsInIdentifierOrder) {
     open(6);
     EXPECT_EQ(step.subtitle(), QStringLiteral(" Selection of Data Stores related to selected Data Flows"));
-    EXPECT_EQ(textsOf(step.offered()),
-              (QStringList{QStringLiteral("1 - Traffic data"), QStringLiteral("5.3 - Real-time vehicle positions"),
-                           QStringLiteral("5.10 - Punctuality archive"), QStringLiteral("9 - Tariffs"),
-                           QStringLiteral("9.1 - Toll tariffs")}));
+    EXPECT_EQ(
+        textsOf(step.offered()),
+        (QStringList{QStringLiteral("1 - Traffic data"), QStringLiteral("5.3 - Real-time vehicle positions"),
+                     QStringLiteral("5.10 - Punctuality archive"), QStringLiteral("9 - Tariffs"),
+                     QStringLiteral("9.1 - Toll tariffs")}));
     // Each entry keeps the identifier itself.
-    EXPECT_EQ(keysOf(step.offered()), (QStringList{QStringLiteral("D1"), QStringLiteral("D5.3"),
-                                                   QStringLiteral("D5.10"), QStringLiteral("D9"),
-                                                   QStringLiteral("D9.1")}));
+    EXPECT_EQ(keysOf(step.offered()),
+              (QStringList{QStringLiteral("D1"), QStringLiteral("D5.3"), QStringLiteral("D5.10"),
+                           QStringLiteral("D9"), QStringLiteral("D9.1")}));
     EXPECT_EQ(textsOf(step.chosen()), QStringList{QStringLiteral("3 - Incident log")});
     EXPECT_EQ(step.currentOffered(), QStringLiteral("D1"));
     EXPECT_EQ(step.currentChosen(), -1);
-    EXPECT_EQ(step.description(), QStringLiteral("Traffic data - Validated measurements, estimated states and "
-                                                 "forecasts of the road network."));
+    EXPECT_EQ(step.description(),
+              QStringLiteral("Traffic data - Validated measurements, estimated states and "
+                             "forecasts of the road network."));
 }
 
 TEST_F(DatastoresStepTest, FromStatusSevenOffersEveryUnchosenDatastore) {
@@ -73,7 +76,8 @@ TEST_F(DatastoresStepTest, CopiesAndLongerPartsTakeTheirDottedPlace) {
     EXPECT_EQ(step.offered().at(archive).text, QStringLiteral("20 - Archive v.00."));
     step.tickOffered(QStringLiteral("D20"), true);
     step.add();
-    EXPECT_EQ(step.chosen().at(rowOf(step.chosen(), QStringLiteral("D20"))).text, QStringLiteral("20 - Archive v.00."));
+    EXPECT_EQ(step.chosen().at(rowOf(step.chosen(), QStringLiteral("D20"))).text,
+              QStringLiteral("20 - Archive v.00."));
     step.tickChosen(rowOf(step.chosen(), QStringLiteral("D20")), true);
     step.remove();
     EXPECT_EQ(step.offered().at(rowOf(step.offered(), QStringLiteral("D20"))).text,
@@ -91,10 +95,12 @@ TEST_F(DatastoresStepTest, AddAndRemoveRebuildTheReceivingListUnticked) {
     step.tickOffered(QStringLiteral("D9.1"), true);
     step.tickOffered(QStringLiteral("D1"), true);
     step.add();
-    EXPECT_EQ(keysOf(step.chosen()), (QStringList{QStringLiteral("D1"), QStringLiteral("D3"), QStringLiteral("D9.1")}));
+    EXPECT_EQ(keysOf(step.chosen()),
+              (QStringList{QStringLiteral("D1"), QStringLiteral("D3"), QStringLiteral("D9.1")}));
     for (const StepNode& entry : step.chosen())
         EXPECT_FALSE(entry.ticked) << entry.key.toStdString();
-    EXPECT_EQ(keysOf(step.offered()), (QStringList{QStringLiteral("D5.3"), QStringLiteral("D5.10"), QStringLiteral("D9")}));
+    EXPECT_EQ(keysOf(step.offered()),
+              (QStringList{QStringLiteral("D5.3"), QStringLiteral("D5.10"), QStringLiteral("D9")}));
     EXPECT_EQ(step.currentChosen(), 0);
     EXPECT_EQ(step.currentOffered(), QString());
     EXPECT_TRUE(step.description().startsWith(QStringLiteral("Traffic data - ")));
@@ -119,8 +125,9 @@ TEST_F(DatastoresStepTest, OpeningWithNothingOfferedDescribesTheFirstChosen) {
     EXPECT_EQ(step.currentChosen(), 0);
     step.clickChosen(1);
     // A name with a quote is described like any other.
-    EXPECT_EQ(step.description(), QStringLiteral("Travellers' profiles - Accounts, preferences, subscriptions and "
-                                                 "entitlements of registered travellers."));
+    EXPECT_EQ(step.description(),
+              QStringLiteral("Travellers' profiles - Accounts, preferences, subscriptions and "
+                             "entitlements of registered travellers."));
     // The four select buttons stay enabled, on an empty list too.
     const ButtonStates states = step.buttonStates();
     EXPECT_TRUE(states.selectOffered && states.clearOffered && states.selectAll && states.clearSelection);
@@ -132,8 +139,9 @@ TEST_F(DatastoresStepTest, OpeningWithNothingOfferedDescribesTheFirstChosen) {
 
 TEST_F(DatastoresStepTest, AnEndWithoutADatastoreRowIsOfferedAndSaved) {
     makeViewpoint(QStringLiteral("ArchA"), 6);
-    database->execute(QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, targetID, "
-                                     "targetType) VALUES ('to_nowhere', '', '1.1.1', 'F', 'D30', 'D')"));
+    database->execute(
+        QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, targetID, "
+                       "targetType) VALUES ('to_nowhere', '', '1.1.1', 'F', 'D30', 'D')"));
     chooseFlows(QStringLiteral("ArchA"), {int(database->lastInsertRowId())});
     step.open();
     ASSERT_EQ(keysOf(step.offered()), QStringList{QStringLiteral("D30")});
@@ -190,8 +198,10 @@ TEST(DatastoreEntries, ShowTheIdentifierWithoutItsLetter) {
         {"D10.0", "10.0 - n", "010.000 - n"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DatastoresStep::entryText(QString::fromLatin1(c.id), QStringLiteral("n")), QString::fromLatin1(c.shown));
-        EXPECT_EQ(DatastoresStep::sortText(QString::fromLatin1(c.id), QStringLiteral("n")), QString::fromLatin1(c.sort));
+        EXPECT_EQ(DatastoresStep::entryText(QString::fromLatin1(c.id), QStringLiteral("n")),
+                  QString::fromLatin1(c.shown));
+        EXPECT_EQ(DatastoresStep::sortText(QString::fromLatin1(c.id), QStringLiteral("n")),
+                  QString::fromLatin1(c.sort));
     }
     EXPECT_EQ(DatastoresStep::offeringQueryFor(6), QStringLiteral("qryIdentifiedDatastores"));
     EXPECT_EQ(DatastoresStep::offeringQueryFor(7), QStringLiteral("qryAllDatastores"));

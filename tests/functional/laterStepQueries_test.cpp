@@ -19,8 +19,9 @@ protected:
     }
     // One column of a stored query's rows for ArchA, in row order.
     QStringList column(const QString& query, const QString& field) {
-        db::Recordset rs = database->openQuery(query, {{QStringLiteral("Architecture Subset ID"), QStringLiteral("ArchA")}},
-                                               db::RecordsetType::ForwardOnly);
+        db::Recordset rs =
+            database->openQuery(query, {{QStringLiteral("Architecture Subset ID"), QStringLiteral("ArchA")}},
+                                db::RecordsetType::ForwardOnly);
         QStringList values;
         for (; !rs.eof(); rs.moveNext())
             values.append(rs.text(field));
@@ -31,8 +32,10 @@ protected:
         return values;
     }
     int count(const QString& table, const QString& id) {
-        return database->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE architectureSubsetID = ?"),
-                                {id})
+        return database
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table +
+                         QStringLiteral(" WHERE architectureSubsetID = ?"),
+                     {id})
             .toInt();
     }
 };
@@ -41,7 +44,8 @@ protected:
 
 TEST_F(LaterStepQueriesTest, IdentifiedAndSelectedDataflowsSplitTheFlowsOfTheFunctionsOnce) {
     chooseFlows(QStringLiteral("ArchA"), {2, 250});
-    const QStringList identified = column(QStringLiteral("qryIdentifiedDataflows"), QStringLiteral("dataflowid"));
+    const QStringList identified =
+        column(QStringLiteral("qryIdentifiedDataflows"), QStringLiteral("dataflowid"));
     QStringList expected;
     for (int flow : sampleFunctionFlows()) {
         if (flow != 2)

@@ -15,7 +15,9 @@
 
 #include <ostream>
 
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace laterSteps {
 
@@ -24,11 +26,13 @@ namespace laterSteps {
 // the Actor T8.1, 22 and 24 with the Actor T1.1), a name with a quote (69), an empty description
 // (24) and an end that names no Function (106 to 2.3.9).
 inline QStringList sampleFunctions() {
-    return {QStringLiteral("1.1.1"), QStringLiteral("1.1.2"), QStringLiteral("1.2.7"), QStringLiteral("1.7.2"),
-            QStringLiteral("2.3.1")};
+    return {QStringLiteral("1.1.1"), QStringLiteral("1.1.2"), QStringLiteral("1.2.7"),
+            QStringLiteral("1.7.2"), QStringLiteral("2.3.1")};
 }
 // The Data Flows of those Functions, by number.
-inline QList<int> sampleFunctionFlows() { return {1, 2, 3, 4, 22, 23, 24, 68, 69, 99, 103, 104, 105, 106}; }
+inline QList<int> sampleFunctionFlows() {
+    return {1, 2, 3, 4, 22, 23, 24, 68, 69, 99, 103, 104, 105, 106};
+}
 
 class LaterStepTest : public ::testing::Test {
 protected:
@@ -47,9 +51,10 @@ protected:
 
     // Stores a Viewpoint with its status; it becomes the current one unless told otherwise.
     QString makeViewpoint(const QString& id, int status, bool makeCurrent = true) {
-        database->execute(QStringLiteral("INSERT INTO ArchitectureSubset (architectureSubsetID, name, description, "
-                                         "status) VALUES (?, ?, '', ?)"),
-                          {id, QStringLiteral("Viewpoint ") + id, status});
+        database->execute(
+            QStringLiteral("INSERT INTO ArchitectureSubset (architectureSubsetID, name, description, "
+                           "status) VALUES (?, ?, '', ?)"),
+            {id, QStringLiteral("Viewpoint ") + id, status});
         if (makeCurrent) {
             sharedVars::currentFassOid = id;
             sharedVars::currentFassName = QStringLiteral("Viewpoint ") + id;
@@ -59,7 +64,8 @@ protected:
 
     void choose(const QString& table, const QString& id, const QVariantList& elements) {
         for (const QVariant& element : elements)
-            database->execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES (?, ?)"), {id, element});
+            database->execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES (?, ?)"),
+                              {id, element});
     }
     void chooseFunctions(const QString& id, const QStringList& functions) {
         QVariantList values;
@@ -83,10 +89,10 @@ protected:
     // The element column of a selection table for one Viewpoint, in the order of the rows' text.
     QStringList rows(const QString& table, const QString& field, const QString& id) {
         QStringList values;
-        db::Recordset rs = database->openRecordset(QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") + table +
-                                                       QStringLiteral(" WHERE architectureSubsetID = ? ORDER BY ") +
-                                                       field,
-                                                   db::RecordsetType::Snapshot, QVariantList{id});
+        db::Recordset rs =
+            database->openRecordset(QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") + table +
+                                        QStringLiteral(" WHERE architectureSubsetID = ? ORDER BY ") + field,
+                                    db::RecordsetType::Snapshot, QVariantList{id});
         for (; !rs.eof(); rs.moveNext())
             values.append(rs.text(field));
         return values;
@@ -94,8 +100,9 @@ protected:
     QList<int> flowRows(const QString& id) {
         QList<int> values;
         db::Recordset rs = database->openRecordset(
-            QStringLiteral("SELECT dataflowID FROM RelationArchitectureDataflow WHERE architectureSubsetID = ? "
-                           "ORDER BY dataflowID"),
+            QStringLiteral(
+                "SELECT dataflowID FROM RelationArchitectureDataflow WHERE architectureSubsetID = ? "
+                "ORDER BY dataflowID"),
             db::RecordsetType::Snapshot, QVariantList{id});
         for (; !rs.eof(); rs.moveNext())
             values.append(rs.value(0).toInt());
@@ -106,7 +113,8 @@ protected:
 
     // The number of the Data Flow of that name in the sample.
     int flowNumber(const QString& name) {
-        return database->scalar(QStringLiteral("SELECT dataflowID FROM Dataflow WHERE name = ?"), {name}).toInt();
+        return database->scalar(QStringLiteral("SELECT dataflowID FROM Dataflow WHERE name = ?"), {name})
+            .toInt();
     }
 
     testsupport::PortsFixture ports;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -28,9 +29,9 @@ using namespace laterSteps;
 
 namespace {
 
-const QString confirmQuitText = QStringLiteral(
-    "Are you sure you want to quit?\nIf yes, then your current work will be saved\n and you will be able to resume it "
-    "later.");
+const QString confirmQuitText = QStringLiteral("Are you sure you want to quit?\nIf yes, then your current "
+                                               "work will be saved\n and you will be able to resume it "
+                                               "later.");
 
 class LaterStepsWindowsTest : public LaterStepTest {
 protected:
@@ -43,7 +44,7 @@ protected:
     void TearDown() override {
         // The program's end: every window closes without a question or a save.
         sharedVars::exitMode = sharedVars::exitSessionEnd;
-        for (selectionStepWindow* window : selectionStepWindow::openStepWindows())
+        for (QMdiSubWindow* window : main->mdiArea()->subWindowList())
             window->close();
         settle();
         main.reset();
@@ -51,9 +52,10 @@ protected:
     }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    static selectionStepWindow* open(const QString& name) { return selectionStepWindow::openStepWindow(name); }
-    template <class T = QWidget>
-    static T* control(QWidget* window, const QString& name) {
+    static selectionStepWindow* open(const QString& name) {
+        return selectionStepWindow::openStepWindow(name);
+    }
+    template <class T = QWidget> static T* control(QWidget* window, const QString& name) {
         T* found = window->findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
@@ -128,8 +130,10 @@ TEST_F(LaterStepsWindowsTest, ANewViewpointWalksThroughEveryStepToTheEnd) {
               QStringLiteral(" Selection of Data Flows related to selected Functions"));
     EXPECT_EQ(listTexts(flows, QStringLiteral("lstOrig")).size(), 9);
     EXPECT_TRUE(listTexts(flows, QStringLiteral("lstDest")).isEmpty());
-    EXPECT_EQ(control<QLineEdit>(flows, QStringLiteral("txtDirection"))->text(), QStringLiteral("4.1.2 >> 4.2.1"));
-    EXPECT_EQ(control<QPushButton>(flows, QStringLiteral("btnSelOrig"))->text(), QStringLiteral("Select all"));
+    EXPECT_EQ(control<QLineEdit>(flows, QStringLiteral("txtDirection"))->text(),
+              QStringLiteral("4.1.2 >> 4.2.1"));
+    EXPECT_EQ(control<QPushButton>(flows, QStringLiteral("btnSelOrig"))->text(),
+              QStringLiteral("Select all"));
     EXPECT_FALSE(control<QPushButton>(flows, QStringLiteral("btnSelectAll"))->isEnabled());
     click(flows, QStringLiteral("btnOk"));
     EXPECT_EQ(messageTexts().last(), QStringLiteral("No Data Flows selected"));
@@ -145,8 +149,9 @@ TEST_F(LaterStepsWindowsTest, ANewViewpointWalksThroughEveryStepToTheEnd) {
     // Data Stores: D1 and D5 at the ends of those flows.
     selectionStepWindow* stores = open(QStringLiteral("frmFassSelDataStores"));
     ASSERT_NE(stores, nullptr);
-    EXPECT_EQ(listTexts(stores, QStringLiteral("lstOrig")),
-              (QStringList{QStringLiteral("1 - Traffic data"), QStringLiteral("5 - Public transport network")}));
+    EXPECT_EQ(
+        listTexts(stores, QStringLiteral("lstOrig")),
+        (QStringList{QStringLiteral("1 - Traffic data"), QStringLiteral("5 - Public transport network")}));
     click(stores, QStringLiteral("btnSelOrig"));
     click(stores, QStringLiteral("btnAdd"));
     click(stores, QStringLiteral("btnOk"));
@@ -174,14 +179,28 @@ TEST_F(LaterStepsWindowsTest, ANewViewpointWalksThroughEveryStepToTheEnd) {
     click(outside, QStringLiteral("btnSelOrig"));
     click(outside, QStringLiteral("btnAdd"));
     EXPECT_EQ(listTexts(outside, QStringLiteral("lstDest")), QStringList{QStringLiteral("T1")});
-    // The check window is not there yet: OK saves, raises the status and ends the wizard.
     click(outside, QStringLiteral("btnOk"));
     EXPECT_EQ(open(QStringLiteral("frmFassSelTerminsActors")), nullptr);
-    EXPECT_EQ(status(id), 7);
+    EXPECT_GE(status(id), 7);
     EXPECT_EQ(rows(QStringLiteral("RelationArchitectureTerminator"), QStringLiteral("terminatorID"), id),
               QStringList{QStringLiteral("T1")});
-    EXPECT_EQ(sharedVars::currentFassOid, QString());
-    EXPECT_TRUE(main->menuItem(QStringLiteral("menuFunc"))->isEnabled());
+    QMdiSubWindow* check = nullptr;
+    for (QMdiSubWindow* window : main->mdiArea()->subWindowList()) {
+        if (window->objectName() == functional::checkWindowName)
+            check = window;
+    }
+    if (functionalWizard::hasOpener(functional::checkWindowName)) {
+        // The check window takes over; the wizard goes on until it closes.
+        ASSERT_NE(check, nullptr);
+        EXPECT_TRUE(check->isVisible());
+        EXPECT_EQ(sharedVars::currentFassOid, id);
+    } else {
+        // Without a check window, OK saves, raises the status and ends the wizard.
+        EXPECT_EQ(check, nullptr);
+        EXPECT_EQ(status(id), 7);
+        EXPECT_EQ(sharedVars::currentFassOid, QString());
+        EXPECT_TRUE(main->menuItem(QStringLiteral("menuFunc"))->isEnabled());
+    }
     EXPECT_TRUE(selectionStepWindow::openStepWindows().isEmpty());
 }
 
@@ -243,9 +262,11 @@ TEST_F(LaterStepsWindowsTest, EachWindowShowsItsOwnTexts) {
     };
     const Case cases[] = {
         {[] { frmFassSelDataFlows::instance()->initForm(); }, QStringLiteral("frmFassSelDataFlows"),
-         QStringLiteral("Available Data Flows:"), QStringLiteral("...selected Data Flows:"), QStringLiteral("Select all")},
+         QStringLiteral("Available Data Flows:"), QStringLiteral("...selected Data Flows:"),
+         QStringLiteral("Select all")},
         {[] { frmFassSelDataStores::instance()->initForm(); }, QStringLiteral("frmFassSelDataStores"),
-         QStringLiteral("Available Data Stores:"), QStringLiteral("...selected Data Stores:"), QStringLiteral("Select all")},
+         QStringLiteral("Available Data Stores:"), QStringLiteral("...selected Data Stores:"),
+         QStringLiteral("Select all")},
         {[] { frmFassAdditionDF::instance()->initForm(); }, QStringLiteral("frmFassAdditionDF"),
          QStringLiteral("Available Data Flows:"), QStringLiteral("...extra Data Flows Added:"),
          QStringLiteral("&Select all")},
@@ -269,16 +290,19 @@ TEST_F(LaterStepsWindowsTest, EachWindowShowsItsOwnTexts) {
     database->execute(QStringLiteral("UPDATE ArchitectureSubset SET status = 7"));
     frmFassSelDataStores::instance()->initForm();
     frmFassSelTerminsActors::instance()->initForm();
-    EXPECT_EQ(control<QLabel>(open(QStringLiteral("frmFassSelDataStores")), QStringLiteral("lblSubTitle"))->text(),
-              QStringLiteral(" Selection of Data Stores"));
-    EXPECT_EQ(control<QLabel>(open(QStringLiteral("frmFassSelTerminsActors")), QStringLiteral("lblSubTitle"))->text(),
+    EXPECT_EQ(
+        control<QLabel>(open(QStringLiteral("frmFassSelDataStores")), QStringLiteral("lblSubTitle"))->text(),
+        QStringLiteral(" Selection of Data Stores"));
+    EXPECT_EQ(control<QLabel>(open(QStringLiteral("frmFassSelTerminsActors")), QStringLiteral("lblSubTitle"))
+                  ->text(),
               QStringLiteral(" Selection of Terminators/Actors"));
     // Every Terminator and Actor not chosen is offered, the Data Store buttons stay enabled.
     EXPECT_EQ(control<QTreeWidget>(open(QStringLiteral("frmFassSelTerminsActors")), QStringLiteral("treeUNs"))
                   ->topLevelItemCount(),
               40);
-    EXPECT_TRUE(control<QPushButton>(open(QStringLiteral("frmFassSelDataStores")), QStringLiteral("btnClearSel"))
-                    ->isEnabled());
+    EXPECT_TRUE(
+        control<QPushButton>(open(QStringLiteral("frmFassSelDataStores")), QStringLiteral("btnClearSel"))
+            ->isEnabled());
 }
 
 TEST_F(LaterStepsWindowsTest, QuitAsksAndNoKeepsTheWindowWithItsChoices) {
@@ -327,4 +351,23 @@ TEST_F(LaterStepsWindowsTest, RemoveReturnsAnEntryToTheEndOfTheTree) {
     // togliDallaLista of an identifier whose node is there adds nothing.
     outside->togliDallaLista(QStringLiteral("T4"), -1);
     EXPECT_EQ(tree->topLevelItemCount(), 4);
+}
+
+TEST_F(LaterStepsWindowsTest, InitFormOnAnOpenWindowFillsItAfresh) {
+    makeViewpoint(QStringLiteral("ArchA"), 7);
+    chooseFunctions(QStringLiteral("ArchA"), sampleFunctions());
+    chooseFlows(QStringLiteral("ArchA"), {3});
+    frmFassSelDataFlows::instance()->initForm();
+    selectionStepWindow* flows = open(QStringLiteral("frmFassSelDataFlows"));
+    ASSERT_NE(flows, nullptr);
+    tickList(flows, QStringLiteral("lstOrig"), QStringLiteral("traffic_flow_sensing"));
+    click(flows, QStringLiteral("btnAdd"));
+    // As the check window does when its Data Flows button is pressed again: the same window, each flow
+    // once, the unsaved move dropped.
+    frmFassSelDataFlows::instance()->initForm();
+    EXPECT_EQ(open(QStringLiteral("frmFassSelDataFlows")), flows);
+    EXPECT_EQ(listTexts(flows, QStringLiteral("lstOrig")).size(), 13);
+    EXPECT_EQ(listTexts(flows, QStringLiteral("lstDest")),
+              QStringList{QStringLiteral("validated_traffic_data")});
+    EXPECT_EQ(selectionStepWindow::openStepWindows().size(), 1);
 }

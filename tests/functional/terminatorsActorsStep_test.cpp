@@ -13,7 +13,8 @@ protected:
         // Outside ends: T4 (1), T7 (69), the Actor T8.1 (103), the Actor T1.1 at both ends (22, 24),
         // T13 (298); flow 3 has none.
         chooseFlows(QStringLiteral("ArchA"), {1, 3, 22, 24, 69, 103, 298});
-        choose(QStringLiteral("RelationArchitectureTerminator"), QStringLiteral("ArchA"), {QStringLiteral("T13")});
+        choose(QStringLiteral("RelationArchitectureTerminator"), QStringLiteral("ArchA"),
+               {QStringLiteral("T13")});
         step.open();
     }
     QStringList terminatorRows() {
@@ -21,7 +22,8 @@ protected:
                     QStringLiteral("ArchA"));
     }
     QStringList actorRows() {
-        return rows(QStringLiteral("RelationArchitectureActor"), QStringLiteral("actorID"), QStringLiteral("ArchA"));
+        return rows(QStringLiteral("RelationArchitectureActor"), QStringLiteral("actorID"),
+                    QStringLiteral("ArchA"));
     }
     TerminatorsActorsStep step;
 };
@@ -35,23 +37,26 @@ TEST(TerminatorActorSplit, TheDotTellsTheKinds) {
         bool saveActor; // the save's test: the first "." at the second character or later
     };
     const Case cases[] = {
-        {"T1", false, false}, {"T1.1", true, true}, {"T15.1", true, true}, {".5", true, false}, {"", false, false},
+        {"T1", false, false}, {"T1.1", true, true}, {"T15.1", true, true},
+        {".5", true, false},  {"", false, false},
     };
     for (const Case& c : cases) {
         const QString id = QString::fromLatin1(c.id);
         EXPECT_EQ(TerminatorsActorsStep::isActorEnd(id), c.treeActor) << c.id;
         EXPECT_EQ(TerminatorsActorsStep::isActorIdentifier(id), c.saveActor) << c.id;
-        EXPECT_EQ(TerminatorsActorsStep::nodeKeyFor(id), (c.treeActor ? QStringLiteral("s_") : QStringLiteral("g_")) + id);
+        EXPECT_EQ(TerminatorsActorsStep::nodeKeyFor(id),
+                  (c.treeActor ? QStringLiteral("s_") : QStringLiteral("g_")) + id);
     }
 }
 
 TEST_F(TerminatorsActorsStepTest, BelowStatusSevenTheTreeHoldsTheUnchosenOutsideEndsOnce) {
     open(6);
-    EXPECT_EQ(step.subtitle(), QStringLiteral(" Selection of Terminators/Actors related to selected Data Flows"));
+    EXPECT_EQ(step.subtitle(),
+              QStringLiteral(" Selection of Terminators/Actors related to selected Data Flows"));
     EXPECT_EQ(keysOf(step.offered()), (QStringList{QStringLiteral("s_T1.1"), QStringLiteral("g_T4"),
                                                    QStringLiteral("g_T7"), QStringLiteral("s_T8.1")}));
-    EXPECT_EQ(textsOf(step.offered()),
-              (QStringList{QStringLiteral("T1.1"), QStringLiteral("T4"), QStringLiteral("T7"), QStringLiteral("T8.1")}));
+    EXPECT_EQ(textsOf(step.offered()), (QStringList{QStringLiteral("T1.1"), QStringLiteral("T4"),
+                                                    QStringLiteral("T7"), QStringLiteral("T8.1")}));
     EXPECT_EQ(textsOf(step.chosen()), QStringList{QStringLiteral("T13")});
     // The first node is described, but nothing is current.
     EXPECT_EQ(step.description(), QStringLiteral("Pedestrian - A traveller on foot."));
@@ -64,7 +69,8 @@ TEST_F(TerminatorsActorsStepTest, AChosenActorIsNotOfferedAtEitherEnd) {
     chooseFlows(QStringLiteral("ArchA"), {22, 24, 103});
     choose(QStringLiteral("RelationArchitectureActor"), QStringLiteral("ArchA"), {QStringLiteral("T1.1")});
     // An Actor's identifier filed among the Terminators is not offered either.
-    choose(QStringLiteral("RelationArchitectureTerminator"), QStringLiteral("ArchA"), {QStringLiteral("T8.1")});
+    choose(QStringLiteral("RelationArchitectureTerminator"), QStringLiteral("ArchA"),
+           {QStringLiteral("T8.1")});
     step.open();
     EXPECT_TRUE(step.offered().isEmpty());
     EXPECT_EQ(textsOf(step.chosen()), (QStringList{QStringLiteral("T1.1"), QStringLiteral("T8.1")}));
@@ -92,11 +98,13 @@ TEST_F(TerminatorsActorsStepTest, AddRemoveAndTheReturnToTheTree) {
     step.tickOffered(QStringLiteral("g_T7"), true);
     // A tick makes the node current and describes it.
     EXPECT_EQ(step.currentOffered(), QStringLiteral("g_T7"));
-    EXPECT_EQ(step.description(), QStringLiteral("Traffic operator - The staff who operate the traffic centre."));
+    EXPECT_EQ(step.description(),
+              QStringLiteral("Traffic operator - The staff who operate the traffic centre."));
     step.tickOffered(QStringLiteral("s_T1.1"), true);
     step.tickChosen(0, true);
     step.add();
-    EXPECT_EQ(textsOf(step.chosen()), (QStringList{QStringLiteral("T1.1"), QStringLiteral("T13"), QStringLiteral("T7")}));
+    EXPECT_EQ(textsOf(step.chosen()),
+              (QStringList{QStringLiteral("T1.1"), QStringLiteral("T13"), QStringLiteral("T7")}));
     EXPECT_FALSE(step.chosen().at(0).ticked);
     EXPECT_TRUE(step.chosen().at(1).ticked);
     EXPECT_EQ(textsOf(step.offered()), (QStringList{QStringLiteral("T4"), QStringLiteral("T8.1")}));
@@ -144,7 +152,8 @@ TEST_F(TerminatorsActorsStepTest, SelectAllOfTheTreeTicksEveryNodeAndMakesTheFir
 
 TEST_F(TerminatorsActorsStepTest, TheSaveFilesEachIdentifierByItsDot) {
     makeViewpoint(QStringLiteral("ArchB"), 7, false);
-    choose(QStringLiteral("RelationArchitectureTerminator"), QStringLiteral("ArchB"), {QStringLiteral("T13")});
+    choose(QStringLiteral("RelationArchitectureTerminator"), QStringLiteral("ArchB"),
+           {QStringLiteral("T13")});
     open(6);
     choose(QStringLiteral("RelationArchitectureActor"), QStringLiteral("ArchA"), {QStringLiteral("T2.1")});
     step.open();
@@ -165,11 +174,13 @@ TEST_F(TerminatorsActorsStepTest, TheSaveFilesEachIdentifierByItsDot) {
 
 TEST_F(TerminatorsActorsStepTest, EndsWithoutAnIdentifierOrARowAreHandled) {
     makeViewpoint(QStringLiteral("ArchA"), 6);
-    database->execute(QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, targetID, "
-                                     "targetType) VALUES ('from_nobody', '', NULL, 'T', '1.1.1', 'F')"));
+    database->execute(
+        QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, targetID, "
+                       "targetType) VALUES ('from_nobody', '', NULL, 'T', '1.1.1', 'F')"));
     const int fromNobody = int(database->lastInsertRowId());
-    database->execute(QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, targetID, "
-                                     "targetType) VALUES ('to_o''neill', '', '1.1.1', 'F', 'T99.1', 'T')"));
+    database->execute(
+        QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, targetID, "
+                       "targetType) VALUES ('to_o''neill', '', '1.1.1', 'F', 'T99.1', 'T')"));
     const int toMissing = int(database->lastInsertRowId());
     chooseFlows(QStringLiteral("ArchA"), {fromNobody, toMissing});
     step.open();
@@ -191,8 +202,9 @@ TEST_F(TerminatorsActorsStepTest, OkAsksBeforeGoingOnWithoutTerminatorsOrActors)
     EXPECT_TRUE(step.passesOwnCheck());
     ASSERT_EQ(ports.messages->calls.size(), 2);
     for (const testsupport::RecordedMessage& call : ports.messages->calls) {
-        EXPECT_EQ(call.text, QStringLiteral("You do not have any Terminators or Actors in your Functional Viewpoint\n"
-                                            "OK to continue?"));
+        EXPECT_EQ(call.text,
+                  QStringLiteral("You do not have any Terminators or Actors in your Functional Viewpoint\n"
+                                 "OK to continue?"));
         EXPECT_EQ(call.buttons, ports::Buttons::YesNo);
         EXPECT_EQ(call.icon, ports::Icon::Exclamation);
     }
