@@ -13,12 +13,18 @@ namespace architectureGenerator {
 const char* const kViewpointId = "ArchBench-Viewpoint";
 const char* const kViewpointWithErrors = "ArchBench-Errors";
 
-Sizes scaleOne() { return {120, 150, 25, 300, 15, 25}; }
-Sizes large() { return {2000, 10000, 1000, 60000, 200, 300}; }
+Sizes scaleOne() {
+    return {120, 150, 25, 300, 15, 25};
+}
+Sizes large() {
+    return {2000, 10000, 1000, 60000, 200, 300};
+}
 
 namespace {
 
-QString num(int n) { return QString::number(n); }
+QString num(int n) {
+    return QString::number(n);
+}
 
 class Generator {
 public:
@@ -43,8 +49,9 @@ private:
         int made = 0;
         for (int g = 1; made < m_sizes.userNeeds; ++g) {
             const QString gid = num(g);
-            m_db.execute(QStringLiteral("INSERT INTO UserNeedGroup VALUES (?, ?, ?)"),
-                         {gid, QStringLiteral("Group %1").arg(g), QStringLiteral("Needs of group %1").arg(g)});
+            m_db.execute(
+                QStringLiteral("INSERT INTO UserNeedGroup VALUES (?, ?, ?)"),
+                {gid, QStringLiteral("Group %1").arg(g), QStringLiteral("Needs of group %1").arg(g)});
             for (int s = 1; s <= 12 && made < m_sizes.userNeeds; ++s) {
                 const QString sid = gid + u'.' + num(s);
                 m_db.execute(QStringLiteral("INSERT INTO UserNeedService VALUES (?, ?, ?, ?)"),
@@ -55,8 +62,9 @@ private:
                                  {tid, sid, QStringLiteral("Topic %1").arg(tid), QString()});
                     for (int n = 1; n <= perTopic && made < m_sizes.userNeeds; ++n) {
                         const QString id = tid + u'.' + num(n);
-                        m_db.execute(QStringLiteral("INSERT INTO UserNeed VALUES (?, ?, ?, ?, ?)"),
-                                     {id, gid, sid, tid, QStringLiteral("The user needs %1 to be met.").arg(id)});
+                        m_db.execute(
+                            QStringLiteral("INSERT INTO UserNeed VALUES (?, ?, ?, ?, ?)"),
+                            {id, gid, sid, tid, QStringLiteral("The user needs %1 to be met.").arg(id)});
                         m_userNeeds.append(id);
                         ++made;
                     }
@@ -78,15 +86,18 @@ private:
             for (int s = 1; s <= subAreasPerArea; ++s) {
                 const QString sid = num(a) + u'.' + num(s);
                 m_db.execute(QStringLiteral("INSERT INTO FunctionalSubArea VALUES (?, ?, ?, ?)"),
-                             {sid, QStringLiteral("Area ") + num(a), QStringLiteral("Sub-area %1").arg(sid), QString()});
-                const int count = (a == areas && s == subAreasPerArea) ? m_sizes.functions - made : perSubArea;
+                             {sid, QStringLiteral("Area ") + num(a), QStringLiteral("Sub-area %1").arg(sid),
+                              QString()});
+                const int count =
+                    (a == areas && s == subAreasPerArea) ? m_sizes.functions - made : perSubArea;
                 for (int n = 1; n <= count && made < m_sizes.functions; ++n) {
                     // Every twentieth Function goes one level deeper, so that identifiers of three and
                     // four parts are mixed.
-                    const QString id = (n % 20 == 0) ? sid + u'.' + num(n - 1) + QStringLiteral(".1") : sid + u'.' + num(n);
+                    const QString id =
+                        (n % 20 == 0) ? sid + u'.' + num(n - 1) + QStringLiteral(".1") : sid + u'.' + num(n);
                     m_db.execute(QStringLiteral("INSERT INTO Function VALUES (?, ?, ?, ?, ?)"),
-                                 {id, QStringLiteral("Function %1").arg(id), QStringLiteral("Does the work of %1").arg(id),
-                                  sid, QString()});
+                                 {id, QStringLiteral("Function %1").arg(id),
+                                  QStringLiteral("Does the work of %1").arg(id), sid, QString()});
                     m_functions.append(id);
                     ++made;
                 }
@@ -100,18 +111,21 @@ private:
             const int links = chance(0.4) ? 2 : 1;
             for (int k = 0; k < links; ++k) {
                 const QString un = m_userNeeds.at(pick(int(m_userNeeds.size() * 0.97)));
-                m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationUserNeedFunction VALUES (?, ?)"), {un, f});
+                m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationUserNeedFunction VALUES (?, ?)"),
+                             {un, f});
             }
         }
     }
 
     void datastores() {
         for (int i = 1; i <= m_sizes.datastores; ++i) {
-            const QString id = i % 4 == 0 ? QStringLiteral("D%1.%2").arg(i / 4).arg(i % 7 + 1) : QStringLiteral("D%1").arg(i);
+            const QString id = i % 4 == 0 ? QStringLiteral("D%1.%2").arg(i / 4).arg(i % 7 + 1)
+                                          : QStringLiteral("D%1").arg(i);
             if (m_datastores.contains(id))
                 continue;
-            m_db.execute(QStringLiteral("INSERT INTO Datastore VALUES (?, ?, ?)"),
-                         {id, QStringLiteral("Store %1").arg(id), QStringLiteral("Keeps the records of %1").arg(id)});
+            m_db.execute(
+                QStringLiteral("INSERT INTO Datastore VALUES (?, ?, ?)"),
+                {id, QStringLiteral("Store %1").arg(id), QStringLiteral("Keeps the records of %1").arg(id)});
             m_datastores.append(id);
         }
     }
@@ -124,16 +138,23 @@ private:
             m_terminators.append(id);
         }
         for (int i = 0; i < m_sizes.actors; ++i) {
-            const QString id = QStringLiteral("T%1.%2").arg(i % m_sizes.terminators + 1).arg(i / m_sizes.terminators + 1);
-            m_db.execute(QStringLiteral("INSERT INTO Actor VALUES (?, ?, ?)"), {id, QStringLiteral("Actor %1").arg(id), QString()});
+            const QString id =
+                QStringLiteral("T%1.%2").arg(i % m_sizes.terminators + 1).arg(i / m_sizes.terminators + 1);
+            m_db.execute(QStringLiteral("INSERT INTO Actor VALUES (?, ?, ?)"),
+                         {id, QStringLiteral("Actor %1").arg(id), QString()});
             m_actors.append(id);
         }
     }
 
-    QString anyFunction() { return m_functions.at(pick(int(m_functions.size() * 0.98))); } // the last 2% have no flows
-    QString anyStore() { return m_datastores.at(pick(int(m_datastores.size() * 0.95))); }  // the last 5% only via stores
+    QString anyFunction() {
+        return m_functions.at(pick(int(m_functions.size() * 0.98)));
+    } // the last 2% have no flows
+    QString anyStore() {
+        return m_datastores.at(pick(int(m_datastores.size() * 0.95)));
+    } // the last 5% only via stores
     QString anyOutside() {
-        return chance(0.5) ? m_terminators.at(pick(int(m_terminators.size()))) : m_actors.at(pick(int(m_actors.size())));
+        return chance(0.5) ? m_terminators.at(pick(int(m_terminators.size())))
+                           : m_actors.at(pick(int(m_actors.size())));
     }
 
     void dataflows() {
@@ -176,10 +197,13 @@ private:
                 parent = anyFunction();
                 target = QStringLiteral("99.99.%1").arg(n); // an end that names no Function
             }
-            m_db.execute(QStringLiteral("INSERT INTO Dataflow (dataflowID, name, description, parentID, parentType, targetID, "
-                                        "targetType) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                         {n, QStringLiteral("flow_%1").arg(n), n % 50 == 0 ? QString() : QStringLiteral("Carries item %1").arg(n),
-                          parent, parentType, target, targetType});
+            m_db.execute(
+                QStringLiteral(
+                    "INSERT INTO Dataflow (dataflowID, name, description, parentID, parentType, targetID, "
+                    "targetType) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {n, QStringLiteral("flow_%1").arg(n),
+                 n % 50 == 0 ? QString() : QStringLiteral("Carries item %1").arg(n), parent, parentType,
+                 target, targetType});
         }
     }
 
@@ -196,7 +220,8 @@ private:
     // Chooses four in five of the candidates, so that every step of a generated Viewpoint
     // has entries on both sides: what the user left out is offered again when the step reopens.
     void chooseMost(const QString& id, const QString& table, const QStringList& candidates) {
-        const QString sql = QStringLiteral("INSERT OR IGNORE INTO ") + table + QStringLiteral(" VALUES (?, ?)");
+        const QString sql =
+            QStringLiteral("INSERT OR IGNORE INTO ") + table + QStringLiteral(" VALUES (?, ?)");
         // Every fifth is left out, so that a short list keeps most of its entries too.
         for (qsizetype i = 0; i < candidates.size(); ++i) {
             if (i % 5 != 4)
@@ -211,36 +236,50 @@ private:
         m_db.execute(QStringLiteral("INSERT INTO ArchitectureSubset VALUES (?, ?, ?, ?)"),
                      {id, id, QStringLiteral("Generated for measurements"), status});
         for (int i = 0; i < m_userNeeds.size(); i += 5)
-            m_db.execute(QStringLiteral("INSERT INTO RelationArchitectureUserNeed VALUES (?, ?)"), {id, m_userNeeds.at(i)});
+            m_db.execute(QStringLiteral("INSERT INTO RelationArchitectureUserNeed VALUES (?, ?)"),
+                         {id, m_userNeeds.at(i)});
         chooseMost(id, QStringLiteral("RelationArchitectureFunction"),
                    column(QStringLiteral("SELECT DISTINCT r.functionID FROM RelationUserNeedFunction r JOIN "
                                          "RelationArchitectureUserNeed a ON a.userNeedID = r.userNeedID AND "
                                          "a.architectureSubsetID = ? ORDER BY r.functionID"),
                           {id}));
-        chooseMost(id, QStringLiteral("RelationArchitectureDataflow"),
-                   column(QStringLiteral("SELECT d.dataflowID FROM Dataflow d WHERE (d.parentType = 'F' AND d.parentID IN "
-                                         "(SELECT functionID FROM RelationArchitectureFunction WHERE architectureSubsetID = ?)) "
-                                         "OR (d.targetType = 'F' AND d.targetID IN (SELECT functionID FROM "
-                                         "RelationArchitectureFunction WHERE architectureSubsetID = ?)) ORDER BY d.dataflowID"),
-                          {id, id}));
+        chooseMost(
+            id, QStringLiteral("RelationArchitectureDataflow"),
+            column(
+                QStringLiteral(
+                    "SELECT d.dataflowID FROM Dataflow d WHERE (d.parentType = 'F' AND d.parentID IN "
+                    "(SELECT functionID FROM RelationArchitectureFunction WHERE architectureSubsetID = ?)) "
+                    "OR (d.targetType = 'F' AND d.targetID IN (SELECT functionID FROM "
+                    "RelationArchitectureFunction WHERE architectureSubsetID = ?)) ORDER BY d.dataflowID"),
+                {id, id}));
         const QString endsOfChosenFlows =
-            QStringLiteral("SELECT d.parentID FROM Dataflow d JOIN RelationArchitectureDataflow r ON r.dataflowID = d.dataflowID "
-                           "AND r.architectureSubsetID = ? WHERE d.parentType = '%1' UNION SELECT d.targetID FROM Dataflow d JOIN "
-                           "RelationArchitectureDataflow r ON r.dataflowID = d.dataflowID AND r.architectureSubsetID = ? WHERE "
+            QStringLiteral("SELECT d.parentID FROM Dataflow d JOIN RelationArchitectureDataflow r ON "
+                           "r.dataflowID = d.dataflowID "
+                           "AND r.architectureSubsetID = ? WHERE d.parentType = '%1' UNION SELECT d.targetID "
+                           "FROM Dataflow d JOIN "
+                           "RelationArchitectureDataflow r ON r.dataflowID = d.dataflowID AND "
+                           "r.architectureSubsetID = ? WHERE "
                            "d.targetType = '%1'");
-        chooseMost(id, QStringLiteral("RelationArchitectureDatastore"),
-                   column(QStringLiteral("SELECT e.parentID FROM (") + endsOfChosenFlows.arg(QStringLiteral("D")) +
-                              QStringLiteral(") e WHERE e.parentID IN (SELECT datastoreID FROM Datastore) ORDER BY 1"),
-                          {id, id}));
-        chooseMost(id, QStringLiteral("RelationArchitectureDataflow"),
-                   column(QStringLiteral("SELECT d.dataflowID FROM Dataflow d WHERE d.dataflowID NOT IN (SELECT dataflowID FROM "
-                                         "RelationArchitectureDataflow WHERE architectureSubsetID = ?) AND ((d.parentType = 'D' "
-                                         "AND d.parentID IN (SELECT datastoreID FROM RelationArchitectureDatastore WHERE "
-                                         "architectureSubsetID = ?)) OR (d.targetType = 'D' AND d.targetID IN (SELECT datastoreID "
-                                         "FROM RelationArchitectureDatastore WHERE architectureSubsetID = ?))) ORDER BY d.dataflowID"),
-                          {id, id, id}));
+        chooseMost(
+            id, QStringLiteral("RelationArchitectureDatastore"),
+            column(
+                QStringLiteral("SELECT e.parentID FROM (") + endsOfChosenFlows.arg(QStringLiteral("D")) +
+                    QStringLiteral(") e WHERE e.parentID IN (SELECT datastoreID FROM Datastore) ORDER BY 1"),
+                {id, id}));
+        chooseMost(
+            id, QStringLiteral("RelationArchitectureDataflow"),
+            column(
+                QStringLiteral(
+                    "SELECT d.dataflowID FROM Dataflow d WHERE d.dataflowID NOT IN (SELECT dataflowID FROM "
+                    "RelationArchitectureDataflow WHERE architectureSubsetID = ?) AND ((d.parentType = 'D' "
+                    "AND d.parentID IN (SELECT datastoreID FROM RelationArchitectureDatastore WHERE "
+                    "architectureSubsetID = ?)) OR (d.targetType = 'D' AND d.targetID IN (SELECT datastoreID "
+                    "FROM RelationArchitectureDatastore WHERE architectureSubsetID = ?))) ORDER BY "
+                    "d.dataflowID"),
+                {id, id, id}));
         const QStringList outside =
-            column(QStringLiteral("SELECT e.parentID FROM (") + endsOfChosenFlows.arg(QStringLiteral("T")) + QStringLiteral(") e ORDER BY 1"),
+            column(QStringLiteral("SELECT e.parentID FROM (") + endsOfChosenFlows.arg(QStringLiteral("T")) +
+                       QStringLiteral(") e ORDER BY 1"),
                    {id, id});
         QStringList terminators, actors;
         for (const QString& end : outside)
@@ -255,20 +294,28 @@ private:
         buildViewpoint(errors, 7);
         // Errors of every class: elements chosen without flows, ends of chosen flows left out, User
         // Needs whose Functions are missing.
-        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureFunction VALUES (?, ?)"), {errors, m_functions.last()});
-        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureDatastore VALUES (?, ?)"), {errors, m_datastores.last()});
-        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureTerminator VALUES (?, 'T-unused')"), {errors});
-        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureActor VALUES (?, 'T0.9')"), {errors});
-        for (const char* table : {"RelationArchitectureFunction", "RelationArchitectureDatastore", "RelationArchitectureTerminator",
-                                  "RelationArchitectureActor"}) {
+        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureFunction VALUES (?, ?)"),
+                     {errors, m_functions.last()});
+        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureDatastore VALUES (?, ?)"),
+                     {errors, m_datastores.last()});
+        m_db.execute(
+            QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureTerminator VALUES (?, 'T-unused')"),
+            {errors});
+        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureActor VALUES (?, 'T0.9')"),
+                     {errors});
+        for (const char* table : {"RelationArchitectureFunction", "RelationArchitectureDatastore",
+                                  "RelationArchitectureTerminator", "RelationArchitectureActor"}) {
             const QString t = QString::fromLatin1(table);
             // Three rows left out, but never more than a third of a short selection.
-            const int rows = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + t + QStringLiteral(" WHERE architectureSubsetID = ?"),
+            const int rows = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + t +
+                                             QStringLiteral(" WHERE architectureSubsetID = ?"),
                                          {errors})
                                  .toInt();
-            m_db.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE architectureSubsetID = ? AND rowid IN (SELECT rowid FROM ") +
-                             t + QStringLiteral(" WHERE architectureSubsetID = ? ORDER BY rowid LIMIT ?)"),
-                         {errors, errors, std::min(3, rows / 3)});
+            m_db.execute(
+                QStringLiteral("DELETE FROM ") + t +
+                    QStringLiteral(" WHERE architectureSubsetID = ? AND rowid IN (SELECT rowid FROM ") + t +
+                    QStringLiteral(" WHERE architectureSubsetID = ? ORDER BY rowid LIMIT ?)"),
+                {errors, errors, std::min(3, rows / 3)});
         }
     }
 
@@ -281,7 +328,8 @@ private:
 } // namespace
 
 void generate(const QString& sampleFolder, const QString& outputPath, const Sizes& sizes) {
-    sampleBuilder::build(sampleFolder, outputPath, [&sizes](db::Database& database) { Generator(database, sizes).run(); });
+    sampleBuilder::build(sampleFolder, outputPath,
+                         [&sizes](db::Database& database) { Generator(database, sizes).run(); });
 }
 
 } // namespace architectureGenerator

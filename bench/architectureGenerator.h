@@ -25,7 +25,7 @@ Sizes large();
 // The Viewpoints that every generated architecture holds: each chooses every fifth User Need and,
 // at every later step, about four in five of what that step offers, so that both sides of every
 // step have entries.
-extern const char* const kViewpointId;        // status 6: User Needs to additional Data Flows chosen
+extern const char* const kViewpointId;         // status 6: User Needs to additional Data Flows chosen
 extern const char* const kViewpointWithErrors; // status 7, with errors of every class of the check
 
 // Builds the database at outputPath from the schema and queries in sampleFolder.

@@ -69,7 +69,8 @@ double median(std::vector<double> values) {
 void bindTexts(sqlite3* handle, sqlite3_stmt* statement, const QStringList& params, const char* sql) {
     for (int i = 0; i < params.size(); ++i) {
         const QByteArray utf8 = params.at(i).toUtf8();
-        if (sqlite3_bind_text(statement, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        if (sqlite3_bind_text(statement, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) !=
+            SQLITE_OK)
             bareFailure(handle, sql);
     }
 }
@@ -79,25 +80,31 @@ void exec(sqlite3* handle, const char* sql) {
         bareFailure(handle, sql);
 }
 
-QString fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
+QString fixed(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
 
 } // namespace
 
 Scale& addScale(const QString& name, const QString& source) {
     auto* scale = new Scale;
     scale->name = name;
-    scale->workingPath = QDir::temp().filePath(QStringLiteral("tavik-bench-%1-%2.sqlite").arg(name).arg(QCoreApplication::applicationPid()));
+    scale->workingPath = QDir::temp().filePath(
+        QStringLiteral("tavik-bench-%1-%2.sqlite").arg(name).arg(QCoreApplication::applicationPid()));
     QFile::remove(scale->workingPath);
     if (!QFile::copy(source, scale->workingPath))
         throw std::runtime_error("cannot copy " + source.toStdString());
     scale->database = db::Database::open(scale->workingPath);
-    if (sqlite3_open_v2(scale->workingPath.toUtf8().constData(), &scale->bare, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(scale->workingPath.toUtf8().constData(), &scale->bare, SQLITE_OPEN_READWRITE,
+                        nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open " + scale->workingPath.toStdString());
     scaleList().append(scale);
     return *scale;
 }
 
-const QList<Scale*>& scales() { return scaleList(); }
+const QList<Scale*>& scales() {
+    return scaleList();
+}
 
 void closeScales() {
     sharedVars::currentDatabase.reset();
@@ -166,7 +173,8 @@ QString jsonArray(const QStringList& texts) {
 }
 
 Measure::Measure(benchmark::State& state, QString scale, QString subject, QString action, Kind kind)
-    : m_state(state), m_scale(std::move(scale)), m_subject(std::move(subject)), m_action(std::move(action)), m_kind(kind) {}
+    : m_state(state), m_scale(std::move(scale)), m_subject(std::move(subject)), m_action(std::move(action)),
+      m_kind(kind) {}
 
 void Measure::action(const std::function<void()>& f) {
     const double ns = timeNs(f);
@@ -200,8 +208,8 @@ int printSummary() {
     const double growthTarget = 1.5;
     int missed = 0;
     std::printf("\n%-22s %-14s | %10s %10s %7s %6s | %10s %10s %7s %6s | %6s %6s  %s\n", "subject", "action",
-                "one ms", "floor ms", "ratio", "rows", "large ms", "floor ms", "ratio", "rows", "growth", "rows x",
-                "verdict");
+                "one ms", "floor ms", "ratio", "rows", "large ms", "floor ms", "ratio", "rows", "growth",
+                "rows x", "verdict");
     std::printf("%s\n", std::string(150, '-').c_str());
     for (const Row& row : std::as_const(rows())) {
         const Figure one = row.byScale.value(QStringLiteral("one"));
@@ -233,7 +241,8 @@ int printSummary() {
             verdict.append(kind == Kind::Information ? QStringLiteral("(no target)") : QStringLiteral("ok"));
         auto cells = [&](const Figure& f) {
             if (!f.measured)
-                return QStringLiteral("%1 %2 %3 %4").arg(QString(10, u'-'), QString(10, u'-'), QString(7, u'-'), QString(6, u'-'));
+                return QStringLiteral("%1 %2 %3 %4")
+                    .arg(QString(10, u'-'), QString(10, u'-'), QString(7, u'-'), QString(6, u'-'));
             return QStringLiteral("%1 %2 %3 %4")
                 .arg(fixed(f.actionNs / 1e6, 3), 10)
                 .arg(fixed(f.floorNs / 1e6, 3), 10)
@@ -241,13 +250,16 @@ int printSummary() {
                 .arg(f.rows, 6);
         };
         std::printf("%-22s %-14s | %s | %s | %6s %6s  %s\n", qPrintable(row.subject), qPrintable(row.action),
-                    qPrintable(cells(one)), qPrintable(cells(large)), qPrintable(growth > 0 ? fixed(growth, 1) : QStringLiteral("-")),
-                    qPrintable(rowGrowth > 0 ? fixed(rowGrowth, 1) : QStringLiteral("-")), qPrintable(verdict.join(u' ')));
+                    qPrintable(cells(one)), qPrintable(cells(large)),
+                    qPrintable(growth > 0 ? fixed(growth, 1) : QStringLiteral("-")),
+                    qPrintable(rowGrowth > 0 ? fixed(rowGrowth, 1) : QStringLiteral("-")),
+                    qPrintable(verdict.join(u' ')));
     }
-    std::printf("\nratio = action / floor (median of the iterations of one run); growth = large time / one time;\n"
-                "rows x = large rows / one rows. Targets: logic ratio <= %.0f and window ratio <= %.0f at the large\n"
-                "scale; growth <= %.1f x rows x (judged from 1 ms at the large scale). Targets missed: %d\n",
-                logicTarget, windowTarget, growthTarget, missed);
+    std::printf(
+        "\nratio = action / floor (median of the iterations of one run); growth = large time / one time;\n"
+        "rows x = large rows / one rows. Targets: logic ratio <= %.0f and window ratio <= %.0f at the large\n"
+        "scale; growth <= %.1f x rows x (judged from 1 ms at the large scale). Targets missed: %d\n",
+        logicTarget, windowTarget, growthTarget, missed);
     std::fflush(stdout);
     return missed;
 }

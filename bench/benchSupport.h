@@ -55,11 +55,12 @@ int bareWrite(sqlite3* handle, const QList<BareStatement>& statements);
 QString jsonArray(const QStringList& texts);
 
 // Nanoseconds of one run of f.
-template <class F>
-double timeNs(F&& f) {
+template <class F> double timeNs(F&& f) {
     const auto start = std::chrono::steady_clock::now();
     f();
-    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+    return double(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+            .count());
 }
 
 // What kind of action a figure belongs to; it decides the target of its ratio.

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tavik-generate-architecture <one|large> <output database>\n");
         return 2;
     }
-    const auto sizes = args.at(1) == QStringLiteral("one") ? architectureGenerator::scaleOne() : architectureGenerator::large();
+    const auto sizes = args.at(1) == QStringLiteral("one") ? architectureGenerator::scaleOne()
+                                                           : architectureGenerator::large();
     try {
         architectureGenerator::generate(QStringLiteral(TAVIK_SAMPLE_SOURCE_DIR), args.at(2), sizes);
     } catch (const db::Error& e) {

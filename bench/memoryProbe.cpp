@@ -1,5 +1,5 @@
 // The resident memory of the program with an architecture open and each selection step shown in
-// turn, as the wizard shows them (one at a time):
+// turn, as the wizard shows them (one at a time), then the check window:
 //   tavik-bench-memory <database> [Viewpoint identifier]
 // Prints VmRSS after the database opens and while each step shows, and the peak (VmHWM) at the end.
 #include "architectureGenerator.h"
@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "functional/frmFassAdditionDF.h"
+#include "functional/frmFassOverviewErrors.h"
 #include "functional/frmFassSelDataFlows.h"
 #include "functional/frmFassSelDataStores.h"
 #include "functional/frmFassSelTerminsActors.h"
@@ -17,10 +18,12 @@
 #include "shell/menuWiring.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -67,7 +70,13 @@ int main(int argc, char** argv) {
         main.show();
         flushEvents();
         report("main window");
-        sharedVars::currentDatabase = db::Database::open(args.at(1));
+        // A copy, since the check writes the Viewpoint's status.
+        const QString copy = QDir::temp().filePath(
+            QStringLiteral("tavik-bench-memory-%1.sqlite").arg(QCoreApplication::applicationPid()));
+        QFile::remove(copy);
+        if (!QFile::copy(args.at(1), copy))
+            throw std::runtime_error("cannot copy " + args.at(1).toStdString());
+        sharedVars::currentDatabase = db::Database::open(copy);
         sharedVars::currentFassOid =
             args.size() > 2 ? args.at(2) : QString::fromLatin1(architectureGenerator::kViewpointWithErrors);
         sharedVars::currentFassName = sharedVars::currentFassOid;
@@ -93,12 +102,22 @@ int main(int argc, char** argv) {
             window->close();
             flushEvents();
         }
+        // The check window, whose report of every finding is the largest text the wizard shows.
+        sharedVars::exitMode = sharedVars::exitClosed;
+        frmFassOverviewErrors* check = frmFassOverviewErrors::instance();
+        check->initForm();
+        flushEvents();
+        report("frmFassOverviewErrors");
+        sharedVars::exitMode = sharedVars::exitSessionEnd;
+        check->close();
+        flushEvents();
         sharedVars::currentDatabase.reset();
+        QFile::remove(copy);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tavik-bench-memory: %s\n", e.what());
         return 1;
     }
-    std::printf("%-28s VmHWM %7.1f MB (peak resident), %d of 6 steps shown\n", "peak", double(statusKb("VmHWM")) / 1024.0,
-                shown);
+    std::printf("%-28s VmHWM %7.1f MB (peak resident), %d of 6 steps shown\n", "peak",
+                double(statusKb("VmHWM")) / 1024.0, shown);
     return shown == 6 ? 0 : 1;
 }

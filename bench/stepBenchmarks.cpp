@@ -56,8 +56,12 @@ struct StepCase {
     std::function<QList<BareStatement>(const QString& viewpoint, const SelectionStep&)> saveFloor;
 };
 
-QString text(const StepNode& node) { return node.text; }
-QString key(const StepNode& node) { return node.key; }
+QString text(const StepNode& node) {
+    return node.text;
+}
+QString key(const StepNode& node) {
+    return node.key;
+}
 QString dataflowNumber(const StepNode& node) {
     return QString::number(functional::DataflowListStep::dataflowNumber(node));
 }
@@ -129,9 +133,12 @@ QList<StepCase> stepCases() {
         QStringLiteral("UserNeeds"), [] { return std::make_unique<functional::UserNeedsStep>(); },
         [] { return frmFassSelUN::instance(); },
         "SELECT u.userNeedID, g.name, s.name, t.name FROM UserNeed u "
-        "LEFT JOIN UserNeedGroup g ON g.groupID = u.groupID LEFT JOIN UserNeedService s ON s.serviceID = u.serviceID "
-        "LEFT JOIN UserNeedTopic t ON t.topicID = u.topicID WHERE u.userNeedID NOT IN (SELECT userNeedID FROM "
-        "RelationArchitectureUserNeed WHERE architectureSubsetID = ?1) UNION ALL SELECT userNeedID, NULL, NULL, NULL "
+        "LEFT JOIN UserNeedGroup g ON g.groupID = u.groupID LEFT JOIN UserNeedService s ON s.serviceID = "
+        "u.serviceID "
+        "LEFT JOIN UserNeedTopic t ON t.topicID = u.topicID WHERE u.userNeedID NOT IN (SELECT userNeedID "
+        "FROM "
+        "RelationArchitectureUserNeed WHERE architectureSubsetID = ?1) UNION ALL SELECT userNeedID, NULL, "
+        "NULL, NULL "
         "FROM RelationArchitectureUserNeed WHERE architectureSubsetID = ?1",
         "SELECT userNeedID, description FROM UserNeed WHERE userNeedID IN (SELECT value FROM json_each(?1))",
         "SELECT description FROM UserNeed WHERE userNeedID = ?1", text,
@@ -139,54 +146,66 @@ QList<StepCase> stepCases() {
             QStringList ids;
             for (const StepNode& e : step.chosen())
                 ids.append(e.text);
-            return replaceRows("DELETE FROM RelationArchitectureUserNeed WHERE architectureSubsetID = ?1",
-                               "INSERT INTO RelationArchitectureUserNeed (architectureSubsetID, userNeedID) VALUES (?1, ?2)",
-                               vp, ids);
+            return replaceRows(
+                "DELETE FROM RelationArchitectureUserNeed WHERE architectureSubsetID = ?1",
+                "INSERT INTO RelationArchitectureUserNeed (architectureSubsetID, userNeedID) VALUES (?1, ?2)",
+                vp, ids);
         }});
     cases.append(StepCase{
         QStringLiteral("Functions"), [] { return std::make_unique<functional::FunctionsStep>(); },
         [] { return frmFassSelectionFunctions::instance(); },
-        "SELECT f.functionID, a.name FROM Function f LEFT JOIN FunctionalSubArea s ON s.subAreaID = f.subAreaId "
-        "LEFT JOIN FunctionalArea a ON a.functionalAreaID = s.functionalAreaID WHERE f.functionID NOT IN (SELECT "
-        "functionID FROM RelationArchitectureFunction WHERE architectureSubsetID = ?1) UNION ALL SELECT functionID, "
+        "SELECT f.functionID, a.name FROM Function f LEFT JOIN FunctionalSubArea s ON s.subAreaID = "
+        "f.subAreaId "
+        "LEFT JOIN FunctionalArea a ON a.functionalAreaID = s.functionalAreaID WHERE f.functionID NOT IN "
+        "(SELECT "
+        "functionID FROM RelationArchitectureFunction WHERE architectureSubsetID = ?1) UNION ALL SELECT "
+        "functionID, "
         "NULL FROM RelationArchitectureFunction WHERE architectureSubsetID = ?1",
         "SELECT functionID, name FROM Function WHERE functionID IN (SELECT value FROM json_each(?1))",
-        "SELECT name, description FROM Function WHERE functionID = ?1 UNION ALL SELECT r.userNeedID, u.description "
-        "FROM RelationUserNeedFunction r JOIN UserNeed u ON u.userNeedID = r.userNeedID WHERE r.functionID = ?1",
+        "SELECT name, description FROM Function WHERE functionID = ?1 UNION ALL SELECT r.userNeedID, "
+        "u.description "
+        "FROM RelationUserNeedFunction r JOIN UserNeed u ON u.userNeedID = r.userNeedID WHERE r.functionID = "
+        "?1",
         text,
         [](const QString& vp, const SelectionStep& step) {
             QStringList ids;
             for (const StepNode& e : step.chosen())
                 ids.append(e.text);
-            return replaceRows("DELETE FROM RelationArchitectureFunction WHERE architectureSubsetID = ?1",
-                               "INSERT INTO RelationArchitectureFunction (architectureSubsetID, functionID) VALUES (?1, ?2)",
-                               vp, ids);
+            return replaceRows(
+                "DELETE FROM RelationArchitectureFunction WHERE architectureSubsetID = ?1",
+                "INSERT INTO RelationArchitectureFunction (architectureSubsetID, functionID) VALUES (?1, ?2)",
+                vp, ids);
         }});
     cases.append(StepCase{
         QStringLiteral("DataFlows"), [] { return std::make_unique<functional::DataflowsStep>(); },
         [] { return frmFassSelDataFlows::instance(); },
         "SELECT d.dataflowID, d.name FROM Dataflow d WHERE d.dataflowID IN (SELECT x.dataflowID FROM "
-        "RelationArchitectureFunction f JOIN Dataflow x ON x.parentID = f.functionID WHERE f.architectureSubsetID = ?1 "
-        "UNION SELECT x.dataflowID FROM RelationArchitectureFunction f JOIN Dataflow x ON x.targetID = f.functionID "
+        "RelationArchitectureFunction f JOIN Dataflow x ON x.parentID = f.functionID WHERE "
+        "f.architectureSubsetID = ?1 "
+        "UNION SELECT x.dataflowID FROM RelationArchitectureFunction f JOIN Dataflow x ON x.targetID = "
+        "f.functionID "
         "WHERE f.architectureSubsetID = ?1 UNION SELECT dataflowID FROM RelationArchitectureDataflow WHERE "
         "architectureSubsetID = ?1)",
-        "SELECT dataflowID, name FROM Dataflow WHERE dataflowID IN (SELECT CAST(value AS INTEGER) FROM json_each(?1))",
+        "SELECT dataflowID, name FROM Dataflow WHERE dataflowID IN (SELECT CAST(value AS INTEGER) FROM "
+        "json_each(?1))",
         "SELECT name, description, parentID, targetID FROM Dataflow WHERE dataflowID = CAST(?1 AS INTEGER)",
         dataflowNumber,
         [](const QString& vp, const SelectionStep& step) {
             QStringList ids;
             for (const StepNode& e : step.chosen())
                 ids.append(dataflowNumber(e));
-            return replaceRows("DELETE FROM RelationArchitectureDataflow WHERE architectureSubsetID = ?1",
-                               "INSERT INTO RelationArchitectureDataflow (architectureSubsetID, dataflowID) VALUES (?1, "
-                               "CAST(?2 AS INTEGER))",
-                               vp, ids);
+            return replaceRows(
+                "DELETE FROM RelationArchitectureDataflow WHERE architectureSubsetID = ?1",
+                "INSERT INTO RelationArchitectureDataflow (architectureSubsetID, dataflowID) VALUES (?1, "
+                "CAST(?2 AS INTEGER))",
+                vp, ids);
         }});
     cases.append(StepCase{
         QStringLiteral("DataStores"), [] { return std::make_unique<functional::DatastoresStep>(); },
         [] { return frmFassSelDataStores::instance(); },
         "SELECT datastoreID, name FROM Datastore WHERE datastoreID NOT IN (SELECT datastoreID FROM "
-        "RelationArchitectureDatastore WHERE architectureSubsetID = ?1) UNION ALL SELECT r.datastoreID, d.name FROM "
+        "RelationArchitectureDatastore WHERE architectureSubsetID = ?1) UNION ALL SELECT r.datastoreID, "
+        "d.name FROM "
         "RelationArchitectureDatastore r LEFT JOIN Datastore d ON d.datastoreID = r.datastoreID WHERE "
         "r.architectureSubsetID = ?1",
         "SELECT datastoreID, name FROM Datastore WHERE datastoreID IN (SELECT value FROM json_each(?1))",
@@ -196,18 +215,25 @@ QList<StepCase> stepCases() {
             for (const StepNode& e : step.chosen())
                 ids.append(e.key);
             return replaceRows("DELETE FROM RelationArchitectureDatastore WHERE architectureSubsetID = ?1",
-                               "INSERT INTO RelationArchitectureDatastore (architectureSubsetID, datastoreID) VALUES (?1, ?2)",
+                               "INSERT INTO RelationArchitectureDatastore (architectureSubsetID, "
+                               "datastoreID) VALUES (?1, ?2)",
                                vp, ids);
         }});
     cases.append(StepCase{
-        QStringLiteral("AdditionalDataFlows"), [] { return std::make_unique<functional::AdditionalDataflowsStep>(); },
+        QStringLiteral("AdditionalDataFlows"),
+        [] { return std::make_unique<functional::AdditionalDataflowsStep>(); },
         [] { return frmFassAdditionDF::instance(); },
-        "SELECT d.dataflowID, d.name, h.dataflowID FROM Dataflow d LEFT JOIN RelationArchitectureDataflow h ON "
-        "h.architectureSubsetID = ?1 AND h.dataflowID = d.dataflowID WHERE d.dataflowID IN (SELECT x.dataflowID FROM "
-        "RelationArchitectureDatastore s JOIN Dataflow x ON x.parentID = s.datastoreID WHERE s.architectureSubsetID = ?1 "
-        "UNION SELECT x.dataflowID FROM RelationArchitectureDatastore s JOIN Dataflow x ON x.targetID = s.datastoreID "
+        "SELECT d.dataflowID, d.name, h.dataflowID FROM Dataflow d LEFT JOIN RelationArchitectureDataflow h "
+        "ON "
+        "h.architectureSubsetID = ?1 AND h.dataflowID = d.dataflowID WHERE d.dataflowID IN (SELECT "
+        "x.dataflowID FROM "
+        "RelationArchitectureDatastore s JOIN Dataflow x ON x.parentID = s.datastoreID WHERE "
+        "s.architectureSubsetID = ?1 "
+        "UNION SELECT x.dataflowID FROM RelationArchitectureDatastore s JOIN Dataflow x ON x.targetID = "
+        "s.datastoreID "
         "WHERE s.architectureSubsetID = ?1)",
-        "SELECT dataflowID, name FROM Dataflow WHERE dataflowID IN (SELECT CAST(value AS INTEGER) FROM json_each(?1))",
+        "SELECT dataflowID, name FROM Dataflow WHERE dataflowID IN (SELECT CAST(value AS INTEGER) FROM "
+        "json_each(?1))",
         "SELECT name, description, parentID, targetID FROM Dataflow WHERE dataflowID = CAST(?1 AS INTEGER)",
         dataflowNumber,
         [](const QString& vp, const SelectionStep& step) {
@@ -216,46 +242,60 @@ QList<StepCase> stepCases() {
                 chosen.append(dataflowNumber(e));
             for (const StepNode& e : step.offered())
                 offered.append(dataflowNumber(e));
-            return QList<BareStatement>{
-                {"INSERT OR IGNORE INTO RelationArchitectureDataflow (architectureSubsetID, dataflowID) VALUES (?1, "
-                 "CAST(?2 AS INTEGER))",
-                 pairs(vp, chosen)},
-                {"DELETE FROM RelationArchitectureDataflow WHERE architectureSubsetID = ?1 AND dataflowID = CAST(?2 AS "
-                 "INTEGER)",
-                 pairs(vp, offered)}};
+            return QList<BareStatement>{{"INSERT OR IGNORE INTO RelationArchitectureDataflow "
+                                         "(architectureSubsetID, dataflowID) VALUES (?1, "
+                                         "CAST(?2 AS INTEGER))",
+                                         pairs(vp, chosen)},
+                                        {"DELETE FROM RelationArchitectureDataflow WHERE "
+                                         "architectureSubsetID = ?1 AND dataflowID = CAST(?2 AS "
+                                         "INTEGER)",
+                                         pairs(vp, offered)}};
         }});
     cases.append(StepCase{
-        QStringLiteral("TerminatorsActors"), [] { return std::make_unique<functional::TerminatorsActorsStep>(); },
+        QStringLiteral("TerminatorsActors"),
+        [] { return std::make_unique<functional::TerminatorsActorsStep>(); },
         [] { return frmFassSelTerminsActors::instance(); },
         "SELECT terminatorID, name FROM Terminator WHERE terminatorID NOT IN (SELECT terminatorID FROM "
-        "RelationArchitectureTerminator WHERE architectureSubsetID = ?1) UNION ALL SELECT actorID, name FROM Actor "
-        "WHERE actorID NOT IN (SELECT actorID FROM RelationArchitectureActor WHERE architectureSubsetID = ?1) "
-        "UNION ALL SELECT terminatorID, NULL FROM RelationArchitectureTerminator WHERE architectureSubsetID = ?1 "
+        "RelationArchitectureTerminator WHERE architectureSubsetID = ?1) UNION ALL SELECT actorID, name FROM "
+        "Actor "
+        "WHERE actorID NOT IN (SELECT actorID FROM RelationArchitectureActor WHERE architectureSubsetID = "
+        "?1) "
+        "UNION ALL SELECT terminatorID, NULL FROM RelationArchitectureTerminator WHERE architectureSubsetID "
+        "= ?1 "
         "UNION ALL SELECT actorID, NULL FROM RelationArchitectureActor WHERE architectureSubsetID = ?1",
-        "SELECT terminatorID, name FROM Terminator WHERE terminatorID IN (SELECT value FROM json_each(?1)) UNION ALL "
+        "SELECT terminatorID, name FROM Terminator WHERE terminatorID IN (SELECT value FROM json_each(?1)) "
+        "UNION ALL "
         "SELECT actorID, name FROM Actor WHERE actorID IN (SELECT value FROM json_each(?1))",
-        "SELECT name, description FROM Terminator WHERE terminatorID = ?1 UNION ALL SELECT name, description FROM "
+        "SELECT name, description FROM Terminator WHERE terminatorID = ?1 UNION ALL SELECT name, description "
+        "FROM "
         "Actor WHERE actorID = ?1",
         text,
         [](const QString& vp, const SelectionStep& step) {
             QStringList terminators, actors;
             for (const StepNode& e : step.chosen())
-                (functional::TerminatorsActorsStep::isActorIdentifier(e.text) ? actors : terminators).append(e.text.trimmed());
+                (functional::TerminatorsActorsStep::isActorIdentifier(e.text) ? actors : terminators)
+                    .append(e.text.trimmed());
             return QList<BareStatement>{
                 {"DELETE FROM RelationArchitectureTerminator WHERE architectureSubsetID = ?1", {{vp}}},
                 {"DELETE FROM RelationArchitectureActor WHERE architectureSubsetID = ?1", {{vp}}},
-                {"INSERT INTO RelationArchitectureTerminator (architectureSubsetID, terminatorID) VALUES (?1, ?2)",
+                {"INSERT INTO RelationArchitectureTerminator (architectureSubsetID, terminatorID) VALUES "
+                 "(?1, ?2)",
                  pairs(vp, terminators)},
-                {"INSERT INTO RelationArchitectureActor (architectureSubsetID, actorID) VALUES (?1, ?2)", pairs(vp, actors)}};
+                {"INSERT INTO RelationArchitectureActor (architectureSubsetID, actorID) VALUES (?1, ?2)",
+                 pairs(vp, actors)}};
         }});
     return cases;
 }
 
 // Every step is measured on the Viewpoint that has passed the check with errors: from status 7 on,
 // the steps that widen their offer do so, which gives the largest sides.
-QString viewpoint() { return QString::fromLatin1(architectureGenerator::kViewpointWithErrors); }
+QString viewpoint() {
+    return QString::fromLatin1(architectureGenerator::kViewpointWithErrors);
+}
 
-int iterationsFor(const Scale& scale, int large, int one) { return scale.name == QLatin1String("large") ? large : one; }
+int iterationsFor(const Scale& scale, int large, int one) {
+    return scale.name == QLatin1String("large") ? large : one;
+}
 
 void flushEvents() {
     QCoreApplication::sendPostedEvents();
@@ -285,32 +325,32 @@ void registerStep(const StepCase& c, const Scale* scale) {
 
     auto fillFloor = [c, scale, vp] { return benchSupport::bareRead(scale->bare, c.fillFloor, {vp}); };
 
-    benchSupport::registerBenchmark(prefix + QStringLiteral("fill.logic"), iterationsFor(*scale, 10, 50),
-                                    [=](benchmark::State& state) {
-                                        benchSupport::makeCurrent(*scale, vp);
-                                        auto step = c.make();
-                                        Measure m(state, scale->name, c.subject, QStringLiteral("fill.logic"), Kind::Logic);
-                                        for (auto _ : state) {
-                                            m.action([&] { step->open(); });
-                                            m.floor(fillFloor);
-                                        }
-                                    });
-
-    benchSupport::registerBenchmark(prefix + QStringLiteral("fill.window"), iterationsFor(*scale, 5, 30),
-                                    [=](benchmark::State& state) {
-                                        selectionStepWindow* window = openWindow(c, *scale);
-                                        Measure m(state, scale->name, c.subject, QStringLiteral("fill.window"), Kind::Window);
-                                        for (auto _ : state) {
-                                            m.action([&] {
-                                                window->initForm();
-                                                flushEvents();
-                                            });
-                                            m.floor(fillFloor);
-                                        }
-                                    });
+    benchSupport::registerBenchmark(
+        prefix + QStringLiteral("fill.logic"), iterationsFor(*scale, 15, 50), [=](benchmark::State& state) {
+            benchSupport::makeCurrent(*scale, vp);
+            auto step = c.make();
+            Measure m(state, scale->name, c.subject, QStringLiteral("fill.logic"), Kind::Logic);
+            for (auto _ : state) {
+                m.action([&] { step->open(); });
+                m.floor(fillFloor);
+            }
+        });
 
     benchSupport::registerBenchmark(
-        prefix + QStringLiteral("add.logic"), iterationsFor(*scale, 5, 30), [=](benchmark::State& state) {
+        prefix + QStringLiteral("fill.window"), iterationsFor(*scale, 8, 30), [=](benchmark::State& state) {
+            selectionStepWindow* window = openWindow(c, *scale);
+            Measure m(state, scale->name, c.subject, QStringLiteral("fill.window"), Kind::Window);
+            for (auto _ : state) {
+                m.action([&] {
+                    window->initForm();
+                    flushEvents();
+                });
+                m.floor(fillFloor);
+            }
+        });
+
+    benchSupport::registerBenchmark(
+        prefix + QStringLiteral("add.logic"), iterationsFor(*scale, 7, 30), [=](benchmark::State& state) {
             benchSupport::makeCurrent(*scale, vp);
             auto step = c.make();
             Measure m(state, scale->name, c.subject, QStringLiteral("add.logic"), Kind::Logic);
@@ -324,7 +364,7 @@ void registerStep(const StepCase& c, const Scale* scale) {
         });
 
     benchSupport::registerBenchmark(
-        prefix + QStringLiteral("remove.logic"), iterationsFor(*scale, 5, 30), [=](benchmark::State& state) {
+        prefix + QStringLiteral("remove.logic"), iterationsFor(*scale, 7, 30), [=](benchmark::State& state) {
             benchSupport::makeCurrent(*scale, vp);
             auto step = c.make();
             Measure m(state, scale->name, c.subject, QStringLiteral("remove.logic"), Kind::Logic);
@@ -447,7 +487,7 @@ void registerStep(const StepCase& c, const Scale* scale) {
     // The save of what the step shows as it opens: the rows are written again as they were, so
     // every iteration writes the same.
     benchSupport::registerBenchmark(
-        prefix + QStringLiteral("save.logic"), iterationsFor(*scale, 5, 30), [=](benchmark::State& state) {
+        prefix + QStringLiteral("save.logic"), iterationsFor(*scale, 9, 30), [=](benchmark::State& state) {
             benchSupport::makeCurrent(*scale, vp);
             auto step = c.make();
             step->open();

@@ -6,10 +6,14 @@
 #include "functional/functionalWizard.h"
 #include "platform/guard.h"
 
+#include <QComboBox>
 #include <QFont>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 
 namespace fassDialogFrame {
@@ -54,6 +58,56 @@ void setUpFixedDialog(QMdiSubWindow* window, QWidget* content, int widthTwips, i
 
 void place(QWidget* control, int left, int top, int width, int height) {
     control->setGeometry(px(control, left), px(control, top), px(control, width), px(control, height));
+}
+
+QComboBox* addViewpointChooser(QWidget* content, int widthTwips) {
+    auto* label2 = new QLabel(QStringLiteral("Name:"), content);
+    label2->setObjectName(QStringLiteral("Label2"));
+    place(label2, 120, 240, 525, 315);
+
+    auto* cmbSource = new QComboBox(content);
+    cmbSource->setObjectName(QStringLiteral("cmbSource"));
+    cmbSource->setEditable(false);
+    place(cmbSource, 715, 240, widthTwips, 315);
+    return cmbSource;
+}
+
+QPlainTextEdit* addDescriptionBox(QWidget* content, int topTwips, int widthTwips, int heightTwips) {
+    auto* label1 = new QLabel(QStringLiteral("Description:"), content);
+    label1->setObjectName(QStringLiteral("Label1"));
+    place(label1, 120, topTwips, 1575, 240);
+
+    auto* txtDescr = new QPlainTextEdit(content);
+    txtDescr->setObjectName(QStringLiteral("txtDescr"));
+    txtDescr->setReadOnly(true);
+    txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    place(txtDescr, 120, topTwips + 240, widthTwips, heightTwips);
+    return txtDescr;
+}
+
+QPushButton* addQuitButton(QWidget* content, QMdiSubWindow* window, int left, int top) {
+    auto* btnExit = new QPushButton(QStringLiteral("&Quit"), content);
+    btnExit->setObjectName(QStringLiteral("btnExit"));
+    place(btnExit, left, top, 972, 372);
+    QObject::connect(btnExit, &QPushButton::clicked, window, &QWidget::close);
+    return btnExit;
+}
+
+bool fillViewpointChooser(QComboBox* chooser,
+                          const std::function<QList<fassManagement::ViewpointEntry>()>& readEntries,
+                          const std::function<void(int)>& showEntry) {
+    chooser->clear();
+    for (const fassManagement::ViewpointEntry& entry : readEntries())
+        chooser->addItem(entry.name, entry.id);
+    if (chooser->count() == 0)
+        return false;
+    chooser->setCurrentIndex(0);
+    try {
+        showEntry(0);
+    } catch (const std::exception&) {
+        // Filling the list goes on past a failure.
+    }
+    return true;
 }
 
 void placeWindow(QMdiSubWindow* window, int left, int top) {

@@ -8,7 +8,6 @@
 #include "platform/guard.h"
 #include "platform/ports.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,7 +24,7 @@ constexpr int kHeight = 3252;
 } // namespace
 
 frmFassClonation* frmFassClonation::instance() {
-    if (!s_instance || s_instance->m_unloaded)
+    if (!s_instance || s_instance->isUnloaded())
         s_instance = new frmFassClonation();
     return s_instance;
 }
@@ -71,14 +70,11 @@ void frmFassClonation::buildControls() {
     btnOk->setObjectName(QStringLiteral("btnOk"));
     place(btnOk, 1320, 2760, 1092, 372);
 
-    btnExit = new QPushButton(QStringLiteral("&Quit"), content);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
-    place(btnExit, 2760, 2760, 972, 372);
+    btnExit = fassDialogFrame::addQuitButton(content, this, 2760, 2760);
 
     fassDialogFrame::setUpFixedDialog(this, content, kWidth, kHeight);
 
     connect(btnOk, &QPushButton::clicked, this, &frmFassClonation::okClicked);
-    connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmFassClonation::initForm(const QString& fassOidProClonation) {
@@ -125,18 +121,4 @@ void frmFassClonation::okClicked() {
 void frmFassClonation::quitActions() {
     fassDialogFrame::clearStatusPanel();
     functionalWizard::setViewpointMenusEnabled(true);
-}
-
-void frmFassClonation::unload() {
-    m_unloaded = true;
-    close();
-}
-
-void frmFassClonation::closeEvent(QCloseEvent* event) {
-    // Quit and the close box end here: nothing is stored.
-    if (!m_unloaded) {
-        m_unloaded = true;
-        quitActions();
-    }
-    QMdiSubWindow::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMdiSubWindow>
+#include "functional/fassDialogWindow.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -10,7 +11,7 @@ class QPushButton;
 
 // Stores a copy of a Functional Viewpoint under a new name (the Open window offers it for a complete
 // Viewpoint that a Physical Viewpoint uses) and starts the wizard on the copy at the User Needs step.
-class frmFassClonation : public QMdiSubWindow {
+class frmFassClonation : public fassDialogWindow {
     Q_OBJECT
 public:
     // The window, built afresh after the previous one closed.
@@ -22,22 +23,18 @@ public:
 
     const QString& sourceID() const { return m_source; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     frmFassClonation();
     void buildControls();
     void okClicked();
-    void quitActions();
-    void unload();
+    // Quit and the close box store nothing.
+    void quitActions() override;
 
     QLineEdit* txtFassName = nullptr;
     QPlainTextEdit* txtFassDescr = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnExit = nullptr;
     QString m_source;
-    bool m_unloaded = false;
 
     static QPointer<frmFassClonation> s_instance;
 };

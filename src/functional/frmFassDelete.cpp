@@ -8,9 +8,7 @@
 #include "platform/guard.h"
 #include "platform/ports.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -25,7 +23,7 @@ constexpr int kHeight = 2292;
 } // namespace
 
 frmFassDelete* frmFassDelete::instance() {
-    if (!s_instance || s_instance->m_unloaded)
+    if (!s_instance || s_instance->isUnloaded())
         s_instance = new frmFassDelete();
     return s_instance;
 }
@@ -40,63 +38,33 @@ void frmFassDelete::buildControls() {
     QWidget* content = fassDialogFrame::newDialogClient();
     using fassDialogFrame::place;
 
-    auto* label2 = new QLabel(QStringLiteral("Name:"), content);
-    label2->setObjectName(QStringLiteral("Label2"));
-    place(label2, 120, 240, 525, 315);
-
-    cmbSource = new QComboBox(content);
-    cmbSource->setObjectName(QStringLiteral("cmbSource"));
-    cmbSource->setEditable(false);
-    place(cmbSource, 715, 240, 3735, 315);
-
-    auto* label1 = new QLabel(QStringLiteral("Description:"), content);
-    label1->setObjectName(QStringLiteral("Label1"));
-    place(label1, 120, 600, 1575, 240);
-
-    txtDescr = new QPlainTextEdit(content);
-    txtDescr->setObjectName(QStringLiteral("txtDescr"));
-    txtDescr->setReadOnly(true);
-    txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(txtDescr, 120, 840, 4335, 855);
+    cmbSource = fassDialogFrame::addViewpointChooser(content, 3735);
+    txtDescr = fassDialogFrame::addDescriptionBox(content, 600, 4335, 855);
 
     btnOk = new QPushButton(QStringLiteral("&Delete"), content);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     place(btnOk, 1080, 1800, 972, 372);
 
-    btnExit = new QPushButton(QStringLiteral("&Quit"), content);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
-    place(btnExit, 2520, 1800, 972, 372);
+    btnExit = fassDialogFrame::addQuitButton(content, this, 2520, 1800);
 
     fassDialogFrame::setUpFixedDialog(this, content, kWidth, kHeight);
 
     connect(cmbSource, &QComboBox::activated, this,
             [this](int index) { guard::guarded(this, [&] { showDescription(index); }); });
     connect(btnOk, &QPushButton::clicked, this, &frmFassDelete::deleteClicked);
-    connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmFassDelete::initForm() {
     fassDialogFrame::placeWindow(this, 900, 1300);
     show();
     functionalWizard::setViewpointMenusEnabled(false);
-    cmbSource->clear();
-    // Each entry carries its own identifier, so that the Viewpoint deleted is the one chosen even
-    // when another one's name differs from it only in letter case.
-    for (const fassManagement::ViewpointEntry& entry : fassManagement::viewpointsToDelete())
-        cmbSource->addItem(entry.name, entry.id);
-    if (cmbSource->count() == 0) {
+    if (!fassDialogFrame::fillViewpointChooser(cmbSource, fassManagement::viewpointsToDelete,
+                                               [this](int index) { showDescription(index); })) {
         btnOk->setEnabled(false);
         ports::message(QStringLiteral("No Functional Viewpoints to delete"), ports::Buttons::Ok,
                        ports::Icon::Exclamation);
         functionalWizard::setViewpointMenusEnabled(true);
         unload();
-        return;
-    }
-    cmbSource->setCurrentIndex(0);
-    try {
-        showDescription(0);
-    } catch (const std::exception&) {
-        // The filling goes on past a failure; the box stays empty.
     }
 }
 
@@ -139,18 +107,4 @@ void frmFassDelete::deleteClicked() {
 void frmFassDelete::quitActions() {
     sharedVars::showCurrentFass();
     functionalWizard::setViewpointMenusEnabled(true);
-}
-
-void frmFassDelete::unload() {
-    m_unloaded = true;
-    close();
-}
-
-void frmFassDelete::closeEvent(QCloseEvent* event) {
-    // Quit and the close box end here.
-    if (!m_unloaded) {
-        m_unloaded = true;
-        quitActions();
-    }
-    QMdiSubWindow::closeEvent(event);
 }

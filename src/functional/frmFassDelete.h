@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMdiSubWindow>
+#include "functional/fassDialogWindow.h"
+
 #include <QPointer>
 
 class QComboBox;
@@ -10,7 +11,7 @@ class QPushButton;
 // Deletes a Functional Viewpoint with its selections, every Physical Viewpoint based on it and (by
 // the cascading relations) every Organisational Viewpoint based on it, after a question that names
 // the Physical Viewpoints.
-class frmFassDelete : public QMdiSubWindow {
+class frmFassDelete : public fassDialogWindow {
     Q_OBJECT
 public:
     // The window, built afresh after the previous one closed.
@@ -20,22 +21,17 @@ public:
     // Viewpoints; with none to list it says so and closes.
     void initForm();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     frmFassDelete();
     void buildControls();
     void showDescription(int index);
     void deleteClicked();
-    void quitActions();
-    void unload();
+    void quitActions() override;
 
     QComboBox* cmbSource = nullptr;
     QPlainTextEdit* txtDescr = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnExit = nullptr;
-    bool m_unloaded = false;
 
     static QPointer<frmFassDelete> s_instance;
 };

@@ -8,7 +8,6 @@
 #include "platform/guard.h"
 #include "platform/ports.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -30,7 +29,7 @@ constexpr int kHeight = 5025;
 } // namespace
 
 frmFassOpen* frmFassOpen::instance() {
-    if (!s_instance || s_instance->m_unloaded)
+    if (!s_instance || s_instance->isUnloaded())
         s_instance = new frmFassOpen();
     return s_instance;
 }
@@ -45,14 +44,7 @@ void frmFassOpen::buildControls() {
     QWidget* content = fassDialogFrame::newDialogClient();
     using fassDialogFrame::place;
 
-    auto* label2 = new QLabel(QStringLiteral("Name:"), content);
-    label2->setObjectName(QStringLiteral("Label2"));
-    place(label2, 120, 240, 525, 315);
-
-    cmbSource = new QComboBox(content);
-    cmbSource->setObjectName(QStringLiteral("cmbSource"));
-    cmbSource->setEditable(false);
-    place(cmbSource, 715, 240, 4800, 315);
+    cmbSource = fassDialogFrame::addViewpointChooser(content, 4800);
 
     creationDate = new QLabel(content);
     creationDate->setObjectName(QStringLiteral("creationDate"));
@@ -65,15 +57,7 @@ void frmFassOpen::buildControls() {
     creationDate->setPalette(blue);
     place(creationDate, 1800, 630, 3715, 255);
 
-    auto* label1 = new QLabel(QStringLiteral("Description:"), content);
-    label1->setObjectName(QStringLiteral("Label1"));
-    place(label1, 120, 900, 1575, 240);
-
-    txtDescr = new QPlainTextEdit(content);
-    txtDescr->setObjectName(QStringLiteral("txtDescr"));
-    txtDescr->setReadOnly(true);
-    txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(txtDescr, 120, 1140, 5400, 1215);
+    txtDescr = fassDialogFrame::addDescriptionBox(content, 900, 5400, 1215);
 
     auto* label3 = new QLabel(QStringLiteral("Related Physical Viewpoints:"), content);
     label3->setObjectName(QStringLiteral("Label3"));
@@ -95,15 +79,12 @@ void frmFassOpen::buildControls() {
     btnOk->setObjectName(QStringLiteral("btnOk"));
     place(btnOk, 1560, 4500, 1092, 372);
 
-    btnExit = new QPushButton(QStringLiteral("&Quit"), content);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
-    place(btnExit, 3000, 4500, 972, 372);
+    btnExit = fassDialogFrame::addQuitButton(content, this, 3000, 4500);
 
     fassDialogFrame::setUpFixedDialog(this, content, kWidth, kHeight);
 
     connect(cmbSource, &QComboBox::activated, this, &frmFassOpen::sourceChosen);
     connect(btnOk, &QPushButton::clicked, this, &frmFassOpen::okClicked);
-    connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmFassOpen::initForm(const QString& coming) {
@@ -116,22 +97,13 @@ void frmFassOpen::initForm(const QString& coming) {
 }
 
 bool frmFassOpen::fillViewpointList() {
-    cmbSource->clear();
-    // Each entry carries its own identifier: names equal but for letter case stay apart.
-    for (const fassManagement::ViewpointEntry& entry : fassManagement::viewpointsToOpen())
-        cmbSource->addItem(entry.name, entry.id);
-    if (cmbSource->count() == 0) {
+    if (!fassDialogFrame::fillViewpointChooser(cmbSource, fassManagement::viewpointsToOpen,
+                                               [this](int index) { showDetails(index); })) {
         ports::message(QStringLiteral("No Functional Viewpoints to open"), ports::Buttons::Ok,
                        ports::Icon::Exclamation);
         functionalWizard::setViewpointMenusEnabled(true);
         unload();
         return false;
-    }
-    cmbSource->setCurrentIndex(0);
-    try {
-        showDetails(0);
-    } catch (const std::exception&) {
-        // Filling the list goes on past a failure; the details show what was read.
     }
     return true;
 }
@@ -197,18 +169,4 @@ void frmFassOpen::okClicked() {
 void frmFassOpen::quitActions() {
     sharedVars::showCurrentFass();
     functionalWizard::setViewpointMenusEnabled(true);
-}
-
-void frmFassOpen::unload() {
-    m_unloaded = true;
-    close();
-}
-
-void frmFassOpen::closeEvent(QCloseEvent* event) {
-    // Quit and the close box end here; an unload by the window itself has done its own work.
-    if (!m_unloaded) {
-        m_unloaded = true;
-        quitActions();
-    }
-    QMdiSubWindow::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMdiSubWindow>
+#include "functional/fassDialogWindow.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -13,7 +14,7 @@ class QPushButton;
 // Opens a stored Functional Viewpoint: the user picks it by name, sees its description, creation date
 // and the Physical and Organisational Viewpoints based on it; OK resumes its wizard at the User Needs
 // step or, for a complete Viewpoint that a Physical Viewpoint uses, offers to clone it.
-class frmFassOpen : public QMdiSubWindow {
+class frmFassOpen : public fassDialogWindow {
     Q_OBJECT
 public:
     // The window, built afresh after the previous one closed.
@@ -23,9 +24,6 @@ public:
     // Viewpoints; with none to list it says so and closes. `coming` is not read.
     void initForm(const QString& coming);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     frmFassOpen();
     void buildControls();
@@ -34,8 +32,7 @@ private:
     void showDetails(int index);
     void sourceChosen(int index);
     void okClicked();
-    void quitActions();
-    void unload();
+    void quitActions() override;
 
     QComboBox* cmbSource = nullptr;
     QLabel* creationDate = nullptr;
@@ -44,7 +41,6 @@ private:
     QListWidget* List2 = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnExit = nullptr;
-    bool m_unloaded = false;
 
     static QPointer<frmFassOpen> s_instance;
 };

@@ -81,7 +81,8 @@ void frmFassOverviewMissingElm::buildControls() {
     for (const char* name : {"Line1", "Line2"}) {
         auto* line = new QFrame(m_client);
         line->setObjectName(QString::fromLatin1(name));
-        line->setFrameShape(QString::fromLatin1(name) == QLatin1String("Line1") ? QFrame::VLine : QFrame::HLine);
+        line->setFrameShape(QString::fromLatin1(name) == QLatin1String("Line1") ? QFrame::VLine
+                                                                                : QFrame::HLine);
         line->setFrameShadow(QFrame::Plain);
         line->setLineWidth(1);
     }
@@ -110,7 +111,8 @@ void frmFassOverviewMissingElm::buildControls() {
             fassDialogFrame::place(control, it->left(), it->top(), it->width(), it->height());
     }
     // A fixed dialog border without minimise and maximise buttons.
-    fassDialogFrame::setUpFixedDialog(this, m_client, missingElements::designWidth, missingElements::designHeight);
+    fassDialogFrame::setUpFixedDialog(this, m_client, missingElements::designWidth,
+                                      missingElements::designHeight);
 }
 
 void frmFassOverviewMissingElm::initForm() {
@@ -169,7 +171,8 @@ void frmFassOverviewMissingElm::nodeClicked(Tree tree, QTreeWidgetItem* item) {
     const QString text = item->text(0);
     // The box is emptied first: a description that cannot be read leaves it empty.
     m_txtDescr->clear();
-    guard::guarded(this, [&] { m_txtDescr->setPlainText(missingElements::nodeDescription(tree, key, text)); });
+    guard::guarded(this,
+                   [&] { m_txtDescr->setPlainText(missingElements::nodeDescription(tree, key, text)); });
 }
 
 void frmFassOverviewMissingElm::backClicked() {

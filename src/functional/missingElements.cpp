@@ -50,10 +50,11 @@ db::Database& database() {
 // An element's name and description joined as the descriptions of this window show them; a missing
 // description leaves the name and the joint.
 QString nameAndDescription(const QString& table, const QString& idColumn, const QString& id) {
-    return lookups::descriptionBySQL(QStringLiteral("SELECT ifnull(name, '') || ' - ' || ifnull(description, '') "
-                                                    "AS descr FROM ") +
-                                         table + QStringLiteral(" WHERE ") + idColumn + QStringLiteral(" = ?"),
-                                     {id});
+    return lookups::descriptionBySQL(
+        QStringLiteral("SELECT ifnull(name, '') || ' - ' || ifnull(description, '') "
+                       "AS descr FROM ") +
+            table + QStringLiteral(" WHERE ") + idColumn + QStringLiteral(" = ?"),
+        {id});
 }
 
 const QStringList& captions() {
@@ -109,8 +110,9 @@ QList<Node> buildTree(Tree tree, const QList<Row>& rows) {
 
 QList<Node> readTree(Tree tree, const QString& architectureSubsetID) {
     const TreeTraits& t = traits(tree);
-    db::Recordset rs = database().openQuery(latin(t.query), db::NamedParams{{latin(t.parameter), architectureSubsetID}},
-                                            db::RecordsetType::ForwardOnly);
+    db::Recordset rs =
+        database().openQuery(latin(t.query), db::NamedParams{{latin(t.parameter), architectureSubsetID}},
+                             db::RecordsetType::ForwardOnly);
     QList<Row> rows;
     for (; !rs.eof(); rs.moveNext()) {
         rows.append({rs.text(QStringLiteral("dataflowid")), rs.text(QStringLiteral("dfName")),
@@ -123,8 +125,8 @@ QString nodeDescription(Tree tree, const QString& key, const QString& text) {
     const QString marker = childMarker(tree);
     const qsizetype at = key.indexOf(marker);
     if (at < 0) {
-        return lookups::descriptionBySQL(QStringLiteral("SELECT description AS descr FROM Dataflow WHERE name = ?"),
-                                         {text});
+        return lookups::descriptionBySQL(
+            QStringLiteral("SELECT description AS descr FROM Dataflow WHERE name = ?"), {text});
     }
     const QString id = key.mid(at + marker.size());
     switch (tree) {
@@ -137,7 +139,8 @@ QString nodeDescription(Tree tree, const QString& key, const QString& text) {
     }
     if (!consistencyCheck::isActorIdentifier(id))
         return nameAndDescription(QStringLiteral("Terminator"), QStringLiteral("terminatorID"), id);
-    return lookups::descriptionBySQL(QStringLiteral("SELECT name AS descr FROM Actor WHERE actorID = ?"), {id});
+    return lookups::descriptionBySQL(QStringLiteral("SELECT name AS descr FROM Actor WHERE actorID = ?"),
+                                     {id});
 }
 
 QStringList optionCaptions() {
@@ -191,8 +194,9 @@ ControlRects designRects() {
     rects.insert(QStringLiteral("txtDescr"), QRect(117, 4470, 11775, 960));
     rects.insert(QStringLiteral("btnBack"), QRect(234, 5715, 4965, 372));
     const int optionTops[] = {5520, 5760, 6000};
+    // Wider than designed, so that "Terminators/Actors" is not cut beside its indicator.
     for (int option = 0; option < 3; ++option)
-        rects.insert(optionControlName(option), QRect(5910, optionTops[option], 1651, 247));
+        rects.insert(optionControlName(option), QRect(5910, optionTops[option], 2100, 247));
     // The lines join the back button to the options; the horizontal one starts under the button.
     rects.insert(QStringLiteral("Line1"), QRect(5835, 5595, 15, 6180 - 5595));
     rects.insert(QStringLiteral("Line2"), QRect(4995, 5895, 5814 - 4995, 15));

@@ -13,7 +13,8 @@
 namespace missingElements {
 
 inline const QString windowName = QStringLiteral("frmFassOverviewMissingElm");
-inline const QString windowTitle = QStringLiteral("Sub-set Functional Viewpoint: Overview of missing elements");
+inline const QString windowTitle =
+    QStringLiteral("Sub-set Functional Viewpoint: Overview of missing elements");
 inline const QString saveAndCloseCaption = QStringLiteral("&Save and close");
 
 enum class Tree { Functions, Datastores, TerminatorsActors };

@@ -9,7 +9,8 @@ const QList<BackButton>& backButtons() {
     static const QList<BackButton> buttons = {
         {QStringLiteral("BackToFunctions"), QStringLiteral("Functions"),
          QStringLiteral("frmFassSelectionFunctions")},
-        {QStringLiteral("BackToDataFlows"), QStringLiteral("Data Flows"), QStringLiteral("frmFassSelDataFlows")},
+        {QStringLiteral("BackToDataFlows"), QStringLiteral("Data Flows"),
+         QStringLiteral("frmFassSelDataFlows")},
         {QStringLiteral("BackToDataStores"), QStringLiteral("Data Stores"),
          QStringLiteral("frmFassSelDataStores")},
         {QStringLiteral("BackToTerminatorsAndActors"), QStringLiteral("Terminators/Actors"),

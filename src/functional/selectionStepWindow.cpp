@@ -1,5 +1,7 @@
 #include "functional/selectionStepWindow.h"
 
+#include <algorithm>
+
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
@@ -84,6 +86,11 @@ QList<selectionStepWindow*> selectionStepWindow::openStepWindows() {
             result.append(window.data());
     }
     return result;
+}
+
+bool selectionStepWindow::otherStepWindowOpen() const {
+    const QList<selectionStepWindow*> open = openStepWindows();
+    return std::any_of(open.cbegin(), open.cend(), [this](const selectionStepWindow* w) { return w != this; });
 }
 
 selectionStepWindow* selectionStepWindow::openStepWindow(const QString& windowName) {
@@ -643,7 +650,10 @@ bool selectionStepWindow::unload() {
             return false;
         if (m_step->saveSelection() == functional::SaveOutcome::Failed)
             return false;
-        functionalWizard::endOfWizard();
+        // Steps that the check window opened may stand side by side: the wizard lives on until the
+        // last of them is quit, so that the others can still save under their Viewpoint.
+        if (!otherStepWindowOpen())
+            functionalWizard::endOfWizard();
         return true;
     }
     return true;

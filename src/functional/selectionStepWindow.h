@@ -48,6 +48,8 @@ public:
     static QList<selectionStepWindow*> openStepWindows();
     // The open window of that name, or nullptr.
     static selectionStepWindow* openStepWindow(const QString& windowName);
+    // Whether a selection step window other than this one is open.
+    bool otherStepWindowOpen() const;
 
 protected:
     explicit selectionStepWindow(std::unique_ptr<functional::SelectionStep> step);

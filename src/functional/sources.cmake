@@ -1,5 +1,6 @@
 list(APPEND TAVIK_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/stepTable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controlRects.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stepLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stepQueries.cpp
     ${CMAKE_CURRENT_LIST_DIR}/selectionStep.cpp
@@ -22,6 +23,7 @@ list(APPEND TAVIK_CORE_SOURCES
 )
 list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fassDialogFrame.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fassDialogWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassOpen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassClonation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassDelete.cpp

@@ -1,14 +1,9 @@
 #include "functional/stepLayout.h"
 
-#include <cmath>
-
 namespace functional {
 
+using namespace controlRects;
 using namespace stepMetrics;
-
-int roundHalfEven(double value) {
-    return int(std::nearbyint(value));
-}
 
 QString offeredControlName(const StepDefinition& step) {
     return step.offered == OfferedKind::Tree ? QStringLiteral("treeUNs") : QStringLiteral("lstOrig");
@@ -28,46 +23,6 @@ QString secondBoxControlName(const StepDefinition& step) {
 
 namespace {
 
-void setX(ControlRects& rects, const QString& name, int x) {
-    auto it = rects.find(name);
-    if (it != rects.end())
-        it->moveLeft(x);
-}
-
-void setY(ControlRects& rects, const QString& name, int y) {
-    auto it = rects.find(name);
-    if (it != rects.end())
-        it->moveTop(y);
-}
-
-void setWidth(ControlRects& rects, const QString& name, int width) {
-    auto it = rects.find(name);
-    if (it != rects.end())
-        it->setWidth(width);
-}
-
-void setHeight(ControlRects& rects, const QString& name, int height) {
-    auto it = rects.find(name);
-    if (it != rects.end())
-        it->setHeight(height);
-}
-
-int heightOf(const ControlRects& rects, const QString& name) {
-    auto it = rects.constFind(name);
-    return it == rects.constEnd() ? 0 : it->height();
-}
-
-int widthOf(const ControlRects& rects, const QString& name) {
-    auto it = rects.constFind(name);
-    return it == rects.constEnd() ? 0 : it->width();
-}
-
-// QRect's bottom() is one less than top + height; the rule speaks of top + height.
-int bottomOf(const ControlRects& rects, const QString& name) {
-    auto it = rects.constFind(name);
-    return it == rects.constEnd() ? 0 : it->y() + it->height();
-}
-
 const QStringList buttonColumn = {QStringLiteral("btnAdd"), QStringLiteral("btnRemove"),
                                   QStringLiteral("btnOk"), QStringLiteral("btnEnd"),
                                   QStringLiteral("BackButton")};
@@ -82,24 +37,24 @@ ControlRects layOutStep(const StepLayoutInput& in, const ControlRects& current) 
 
     if (in.outerWidth >= in.widthThreshold) {
         const int w = roundHalfEven((in.innerWidth - 1615) / 2.0);
-        setX(rects, offered, margin);
+        setLeft(rects, offered, margin);
         setWidth(rects, offered, w);
-        setX(rects, QStringLiteral("btnSelOrig"), margin);
-        setX(rects, QStringLiteral("btnClrOrig"), margin + buttonWidth + gap);
+        setLeft(rects, QStringLiteral("btnSelOrig"), margin);
+        setLeft(rects, QStringLiteral("btnClrOrig"), margin + buttonWidth + gap);
         const int column = margin + w + gap;
         for (const QString& name : buttonColumn)
-            setX(rects, name, column);
+            setLeft(rects, name, column);
         const int chosenX = column + buttonWidth + gap;
-        setX(rects, QStringLiteral("lstDest"), chosenX);
+        setLeft(rects, QStringLiteral("lstDest"), chosenX);
         setWidth(rects, QStringLiteral("lstDest"), w);
-        setX(rects, QStringLiteral("Label2"), chosenX);
-        setX(rects, QStringLiteral("btnSelectAll"), chosenX);
-        setX(rects, QStringLiteral("btnClearSel"), chosenX + 1295);
+        setLeft(rects, QStringLiteral("Label2"), chosenX);
+        setLeft(rects, QStringLiteral("btnSelectAll"), chosenX);
+        setLeft(rects, QStringLiteral("btnClearSel"), chosenX + 1295);
         setWidth(rects, QStringLiteral("txtDescr"), in.innerWidth - 2 * margin);
         if (hasSecond)
             setWidth(rects, second, in.innerWidth - 2 * margin);
         setWidth(rects, QStringLiteral("lblSubTitle"), in.innerWidth);
-        setX(rects, QStringLiteral("cmdHelp"), in.innerWidth - widthOf(rects, QStringLiteral("cmdHelp")));
+        setLeft(rects, QStringLiteral("cmdHelp"), in.innerWidth - widthOf(rects, QStringLiteral("cmdHelp")));
     }
 
     if (in.outerHeight >= in.heightThreshold) {
@@ -108,12 +63,12 @@ ControlRects layOutStep(const StepLayoutInput& in, const ControlRects& current) 
         const int label3 = heightOf(rects, QStringLiteral("Label3"));
         const int descr = heightOf(rects, QStringLiteral("txtDescr"));
         const int y0 = subtitle + margin;
-        setY(rects, QStringLiteral("Label1"), y0);
-        setY(rects, QStringLiteral("Label2"), y0);
+        setTop(rects, QStringLiteral("Label1"), y0);
+        setTop(rects, QStringLiteral("Label2"), y0);
         const int y1 = y0 + label1 + gap;
-        setY(rects, offered, y1);
-        setY(rects, QStringLiteral("lstDest"), y1);
-        setY(rects, QStringLiteral("btnAdd"), y1);
+        setTop(rects, offered, y1);
+        setTop(rects, QStringLiteral("lstDest"), y1);
+        setTop(rects, QStringLiteral("btnAdd"), y1);
         int h = in.innerHeight - buttonHeight - label1 - label3 - descr - subtitle;
         if (hasSecond)
             h -= heightOf(rects, QStringLiteral("Label4")) + heightOf(rects, second) + 800;
@@ -123,18 +78,18 @@ ControlRects layOutStep(const StepLayoutInput& in, const ControlRects& current) 
         setHeight(rects, QStringLiteral("lstDest"), h);
         const int y2 = y1 + h + gap;
         for (const char* name : {"btnSelectAll", "btnClearSel", "btnSelOrig", "btnClrOrig"})
-            setY(rects, QString::fromLatin1(name), y2);
-        setY(rects, QStringLiteral("Label3"), y2 + buttonHeight + margin);
-        setY(rects, QStringLiteral("txtDescr"), bottomOf(rects, QStringLiteral("Label3")) + gap);
+            setTop(rects, QString::fromLatin1(name), y2);
+        setTop(rects, QStringLiteral("Label3"), y2 + buttonHeight + margin);
+        setTop(rects, QStringLiteral("txtDescr"), bottomOf(rects, QStringLiteral("Label3")) + gap);
         if (hasSecond) {
-            setY(rects, QStringLiteral("Label4"), bottomOf(rects, QStringLiteral("txtDescr")) + margin);
-            setY(rects, second, bottomOf(rects, QStringLiteral("Label4")) + gap);
+            setTop(rects, QStringLiteral("Label4"), bottomOf(rects, QStringLiteral("txtDescr")) + margin);
+            setTop(rects, second, bottomOf(rects, QStringLiteral("Label4")) + gap);
         }
-        setY(rects, QStringLiteral("btnRemove"), y1 + 430);
+        setTop(rects, QStringLiteral("btnRemove"), y1 + 430);
         const int end = y2 - 430;
-        setY(rects, QStringLiteral("btnEnd"), end);
-        setY(rects, QStringLiteral("btnOk"), end - 430);
-        setY(rects, QStringLiteral("BackButton"), end - 860);
+        setTop(rects, QStringLiteral("btnEnd"), end);
+        setTop(rects, QStringLiteral("btnOk"), end - 430);
+        setTop(rects, QStringLiteral("BackButton"), end - 860);
     }
     return rects;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "functional/controlRects.h"
 #include "functional/stepTable.h"
 
-#include <QHash>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -12,7 +12,7 @@
 // that it is tested without a window; the window converts to pixels once, when it applies them.
 namespace functional {
 
-using ControlRects = QHash<QString, QRect>;
+using ControlRects = controlRects::ControlRects;
 
 // The fixed sizes of the design, in twips.
 namespace stepMetrics {
@@ -54,6 +54,6 @@ QString offeredControlName(const StepDefinition& step);
 QString secondBoxControlName(const StepDefinition& step);
 
 // Rounds half to even, as the twips arithmetic of the system does.
-int roundHalfEven(double value);
+using controlRects::roundHalfEven;
 
 } // namespace functional

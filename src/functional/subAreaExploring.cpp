@@ -3,44 +3,16 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 
-#include <cmath>
-
 namespace subAreaExploring {
+
+using namespace controlRects;
+
 namespace {
 
 db::Database& database() {
     if (!sharedVars::currentDatabase)
         throw db::Error(db::errDatabaseClosed, QStringLiteral("No database is open."));
     return *sharedVars::currentDatabase;
-}
-
-// Twips arithmetic rounds half to even.
-int twips(double value) {
-    return int(std::nearbyint(value));
-}
-
-void setLeft(ControlRects& rects, const QString& name, int left) {
-    auto it = rects.find(name);
-    if (it != rects.end())
-        it->moveLeft(left);
-}
-
-void setTop(ControlRects& rects, const QString& name, int top) {
-    auto it = rects.find(name);
-    if (it != rects.end())
-        it->moveTop(top);
-}
-
-void setWidth(ControlRects& rects, const QString& name, int width) {
-    auto it = rects.find(name);
-    if (it != rects.end())
-        it->setWidth(width);
-}
-
-void setHeight(ControlRects& rects, const QString& name, int height) {
-    auto it = rects.find(name);
-    if (it != rects.end())
-        it->setHeight(height);
 }
 
 } // namespace
@@ -97,9 +69,9 @@ QString textNoHelp() {
 
 ControlRects designRects(int innerWidth, int innerHeight) {
     // The places that the resize rule does not set; the rule then sets the others for this size.
-    const int w = twips((innerWidth - 240 - 200 - buttonWidth) / 2.0);
+    const int w = roundHalfEven((innerWidth - 240 - 200 - buttonWidth) / 2.0);
     const int h = innerHeight - 350 - 4120;
-    const int column = twips((innerWidth - buttonWidth) / 2.0);
+    const int column = roundHalfEven((innerWidth - buttonWidth) / 2.0);
     const int right = innerWidth - 120 - w;
     ControlRects rects;
     rects.insert(QStringLiteral("lblSubTitle"), QRect(0, 0, innerWidth - 375, 300));
@@ -128,7 +100,7 @@ ControlRects layOut(const ControlRects& current, int outerWidth, int outerHeight
                     int innerHeight) {
     ControlRects rects = current;
     if (outerWidth >= designWidth) {
-        const int w = twips((innerWidth - 240 - 200 - buttonWidth) / 2.0);
+        const int w = roundHalfEven((innerWidth - 240 - 200 - buttonWidth) / 2.0);
         setWidth(rects, QStringLiteral("lstOrig"), w);
         setWidth(rects, QStringLiteral("lstDest"), w);
         setWidth(rects, QStringLiteral("txtDescr"), innerWidth - 240);
@@ -137,13 +109,12 @@ ControlRects layOut(const ControlRects& current, int outerWidth, int outerHeight
         for (const char* name : {"lstDest", "Label2", "btnSelectAll"})
             setLeft(rects, QString::fromLatin1(name), right);
         setLeft(rects, QStringLiteral("btnClearSel"), innerWidth - 120 - buttonWidth);
-        const int column = twips((innerWidth - buttonWidth) / 2.0);
+        const int column = roundHalfEven((innerWidth - buttonWidth) / 2.0);
         for (const char* name : {"btnAdd", "btnRemove", "btnOk"})
             setLeft(rects, QString::fromLatin1(name), column);
         setLeft(rects, QStringLiteral("btnClrOrig"), 120 + w - buttonWidth);
         // The subtitle runs across the top and "?" stays at the top right corner.
-        const auto help = rects.constFind(QStringLiteral("cmdHelp"));
-        const int helpWidth = help == rects.cend() ? 0 : help->width();
+        const int helpWidth = widthOf(rects, QStringLiteral("cmdHelp"));
         setLeft(rects, QStringLiteral("cmdHelp"), innerWidth - helpWidth);
         setWidth(rects, QStringLiteral("lblSubTitle"), innerWidth - helpWidth);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QHash>
-#include <QRect>
+#include "functional/controlRects.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +33,7 @@ QString functionDescription(const QString& functionID);
 QString textNoHelp();
 
 // Layout, in twips. The design size of the window and the places of its controls by objectName.
-using ControlRects = QHash<QString, QRect>;
+using ControlRects = controlRects::ControlRects;
 inline constexpr int designWidth = 7005;
 inline constexpr int designHeight = 7680;
 // The client area at the design size, inside a window border and caption.

@@ -22,9 +22,9 @@
 
 namespace {
 
-const QString quitQuestion =
-    QStringLiteral("Are you sure you want to quit?\nIf yes, then your current work will be saved\n and you will be "
-                   "able to resume it later.");
+const QString quitQuestion = QStringLiteral(
+    "Are you sure you want to quit?\nIf yes, then your current work will be saved\n and you will be "
+    "able to resume it later.");
 
 void flush() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -53,10 +53,13 @@ protected:
     QString makeConsistentViewpoint(const QString& id, int status, bool withDatastore = true) {
         makeViewpoint(id, status, {}, {QStringLiteral("1.1.1"), QStringLiteral("1.1.2")});
         for (int flow : {1, 2, 3})
-            database->execute(QStringLiteral("INSERT INTO RelationArchitectureDataflow VALUES (?, ?)"), {id, flow});
+            database->execute(QStringLiteral("INSERT INTO RelationArchitectureDataflow VALUES (?, ?)"),
+                              {id, flow});
         if (withDatastore)
-            database->execute(QStringLiteral("INSERT INTO RelationArchitectureDatastore VALUES (?, 'D1')"), {id});
-        database->execute(QStringLiteral("INSERT INTO RelationArchitectureTerminator VALUES (?, 'T4')"), {id});
+            database->execute(QStringLiteral("INSERT INTO RelationArchitectureDatastore VALUES (?, 'D1')"),
+                              {id});
+        database->execute(QStringLiteral("INSERT INTO RelationArchitectureTerminator VALUES (?, 'T4')"),
+                          {id});
         return id;
     }
 
@@ -86,7 +89,9 @@ protected:
     }
 
     static frmFassOverviewErrors* checkWindow() { return frmFassOverviewErrors::openInstance(); }
-    static selectionStepWindow* step(const QString& name) { return selectionStepWindow::openStepWindow(name); }
+    static selectionStepWindow* step(const QString& name) {
+        return selectionStepWindow::openStepWindow(name);
+    }
 
     template <class T> static T* control(QWidget* window, const QString& name) {
         T* found = window ? window->findChild<T*>(name) : nullptr;
@@ -100,7 +105,9 @@ protected:
         button->click();
         flush();
     }
-    static QString report() { return control<QTextEdit>(checkWindow(), QStringLiteral("rtxtErrors"))->toPlainText(); }
+    static QString report() {
+        return control<QTextEdit>(checkWindow(), QStringLiteral("rtxtErrors"))->toPlainText();
+    }
 
     std::unique_ptr<frmMain> main;
 };
@@ -122,13 +129,16 @@ TEST_F(CheckWindowTest, TheTerminatorsAndActorsOkOpensItWithTheReportAndTheStatu
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Sub-set Functional Viewpoint"));
     EXPECT_EQ(control<QLabel>(window, QStringLiteral("lblSubTitle"))->text(),
               QStringLiteral(" Current consistency errors and warnings"));
-    EXPECT_EQ(control<QGroupBox>(window, QStringLiteral("Frame1"))->title(), QStringLiteral("Click to correct:"));
-    EXPECT_EQ(control<QPushButton>(window, QStringLiteral("btnSaveAndExit"))->text(), QStringLiteral("Close"));
+    EXPECT_EQ(control<QGroupBox>(window, QStringLiteral("Frame1"))->title(),
+              QStringLiteral("Click to correct:"));
+    EXPECT_EQ(control<QPushButton>(window, QStringLiteral("btnSaveAndExit"))->text(),
+              QStringLiteral("Close"));
     EXPECT_FALSE(control<QPushButton>(window, QStringLiteral("btnEnd"))->isVisible());
 
-    EXPECT_EQ(report(), QStringLiteral("Looking for errors:\n\nNone found\n\nLooking for warnings:\n\n"
-                                       "Data Store  \"D1\" - \"Traffic data\"  has only one Data Flow associated "
-                                       "with it -> validated_traffic_data\n\nFound 1 warnings\n"));
+    EXPECT_EQ(report(),
+              QStringLiteral("Looking for errors:\n\nNone found\n\nLooking for warnings:\n\n"
+                             "Data Store  \"D1\" - \"Traffic data\"  has only one Data Flow associated "
+                             "with it -> validated_traffic_data\n\nFound 1 warnings\n"));
     EXPECT_TRUE(control<QTextEdit>(window, QStringLiteral("rtxtErrors"))->isReadOnly());
     EXPECT_EQ(status(id), 9);
     EXPECT_TRUE(window->lastOutcome().completed);
@@ -147,8 +157,9 @@ TEST_F(CheckWindowTest, PassingTheLastStepAgainRewritesTheReportInTheSameWindow)
     ASSERT_NE(window, nullptr);
     // A complete Viewpoint with an error goes back to 7.
     EXPECT_EQ(status(id), 7);
-    EXPECT_TRUE(report().contains(QStringLiteral("Data Flow  \"validated_traffic_data\" needs Data Store D1 - "
-                                                 "\"Traffic data\"")));
+    EXPECT_TRUE(
+        report().contains(QStringLiteral("Data Flow  \"validated_traffic_data\" needs Data Store D1 - "
+                                         "\"Traffic data\"")));
     EXPECT_TRUE(report().contains(QStringLiteral("Found 1 errors")));
 
     // The user moves the window, corrects the Viewpoint and passes the last step again.
@@ -209,9 +220,13 @@ TEST_F(CheckWindowTest, ClosingItEndsTheWizardWhicheverWayItCloses) {
         int exitModeAfter;
     } cases[] = {
         {"close box", [](frmFassOverviewErrors* w) { w->close(); }, sharedVars::exitClosed},
-        {"Close", [](frmFassOverviewErrors* w) { w->findChild<QPushButton*>(QStringLiteral("btnSaveAndExit"))->click(); },
+        {"Close",
+         [](frmFassOverviewErrors* w) {
+             w->findChild<QPushButton*>(QStringLiteral("btnSaveAndExit"))->click();
+         },
          sharedVars::exitNavigate},
-        {"hidden Quit", [](frmFassOverviewErrors* w) { w->findChild<QPushButton*>(QStringLiteral("btnEnd"))->click(); },
+        {"hidden Quit",
+         [](frmFassOverviewErrors* w) { w->findChild<QPushButton*>(QStringLiteral("btnEnd"))->click(); },
          sharedVars::exitQuit},
     };
     for (const auto& c : cases) {
@@ -272,7 +287,8 @@ TEST_F(CheckWindowTest, AStepItOpenedOutlivesItAndSavesUnderItsViewpoint) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
         ports.messages->calls.clear();
-        const QString id = makeConsistentViewpoint(QStringLiteral("ArchLive") + QString::fromLatin1(c.way), 7, false);
+        const QString id =
+            makeConsistentViewpoint(QStringLiteral("ArchLive") + QString::fromLatin1(c.way), 7, false);
         wizardMenus();
         frmFassOverviewErrors::instance()->initForm();
         EXPECT_EQ(status(id), 7);
@@ -280,9 +296,10 @@ TEST_F(CheckWindowTest, AStepItOpenedOutlivesItAndSavesUnderItsViewpoint) {
         selectionStepWindow* stores = step(QStringLiteral("frmFassSelDataStores"));
         ASSERT_NE(stores, nullptr);
         auto* offered = control<QListWidget>(stores, QStringLiteral("lstOrig"));
-        ASSERT_EQ(offered->count(), 1);
-        EXPECT_EQ(offered->item(0)->text(), QStringLiteral("1 - Traffic data"));
-        offered->item(0)->setCheckState(Qt::Checked);
+        const QList<QListWidgetItem*> found =
+            offered->findItems(QStringLiteral("1 - Traffic data"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        found.first()->setCheckState(Qt::Checked);
         click(stores, QStringLiteral("btnAdd"));
 
         // "Close" leaves exit mode 2 behind; the step must not take it for its own.
@@ -324,12 +341,16 @@ TEST_F(CheckWindowTest, ItTakesSeventyPercentOfTheMainWindowAndLaysItselfOut) {
     frmFassOverviewErrors::instance()->initForm();
     frmFassOverviewErrors* window = checkWindow();
     ASSERT_NE(window, nullptr);
-    // 1280 x 800 pixels at 96 dpi are 19200 x 12000 twips; 70% is 13440 x 8400 twips.
-    EXPECT_EQ(window->size(), QSize(896, 560));
+    // 70% of the main window's outer size (1280 x 800 and its frame).
+    const QSize mainSize = main->frameGeometry().size();
+    EXPECT_NEAR(window->width(), mainSize.width() * 0.7, 1.0);
+    EXPECT_NEAR(window->height(), mainSize.height() * 0.7, 1.0);
+    EXPECT_EQ(window->pos(), QPoint(0, 0));
     const int innerWidth = functionalWizard::pixelsToTwips(window, window->widget()->width());
     const int innerHeight = functionalWizard::pixelsToTwips(window, window->widget()->height());
     const overviewErrors::ControlRects& rects = window->controlRects();
-    EXPECT_EQ(rects.value(QStringLiteral("rtxtErrors")), QRect(120, 480, innerWidth - 2055 - 345, innerHeight - 600));
+    EXPECT_EQ(rects.value(QStringLiteral("rtxtErrors")),
+              QRect(120, 480, innerWidth - 2055 - 345, innerHeight - 600));
     EXPECT_EQ(rects.value(QStringLiteral("Frame1")), QRect(innerWidth - 2055 - 120, 360, 2055, 2655));
     EXPECT_EQ(rects.value(QStringLiteral("btnSaveAndExit")).bottomRight() + QPoint(1, 1),
               QPoint(innerWidth - 120, innerHeight - 120));
@@ -369,10 +390,12 @@ TEST(CheckWindowLayout, FollowsTheInnerSizeFromTheMinimumAndKeepsItBelow) {
 
     // Narrower than the minimum: the horizontal places stay; lower: the vertical ones.
     const overviewErrors::ControlRects narrow = overviewErrors::layOut(wide, 12524, 9000, 9000, 8235);
-    EXPECT_EQ(narrow.value(QStringLiteral("rtxtErrors")).width(), wide.value(QStringLiteral("rtxtErrors")).width());
+    EXPECT_EQ(narrow.value(QStringLiteral("rtxtErrors")).width(),
+              wide.value(QStringLiteral("rtxtErrors")).width());
     EXPECT_EQ(narrow.value(QStringLiteral("Frame1")), wide.value(QStringLiteral("Frame1")));
     const overviewErrors::ControlRects low = overviewErrors::layOut(wide, 15000, 6314, 14730, 4000);
-    EXPECT_EQ(low.value(QStringLiteral("rtxtErrors")).height(), wide.value(QStringLiteral("rtxtErrors")).height());
+    EXPECT_EQ(low.value(QStringLiteral("rtxtErrors")).height(),
+              wide.value(QStringLiteral("rtxtErrors")).height());
     EXPECT_EQ(low.value(QStringLiteral("btnSaveAndExit")).top(), 7765);
 }
 
@@ -384,4 +407,41 @@ TEST(CheckWindowClosing, EndsTheWizardUnlessTheProgramEndsOrAStepIsStillOpen) {
         EXPECT_EQ(overviewErrors::closeActionFor(mode, false), CloseAction::EndWizard) << mode;
         EXPECT_EQ(overviewErrors::closeActionFor(mode, true), CloseAction::KeepWizard) << mode;
     }
+}
+
+TEST_F(CheckWindowTest, TwoStepsItOpenedEachSaveAndTheWizardEndsWithTheLast) {
+    const QString id = makeConsistentViewpoint(QStringLiteral("ArchSideBySide"), 7, false);
+    wizardMenus();
+    frmFassOverviewErrors::instance()->initForm();
+    click(checkWindow(), QStringLiteral("BackToDataStores"));
+    click(checkWindow(), QStringLiteral("BackToTerminatorsAndActors"));
+    selectionStepWindow* stores = step(QStringLiteral("frmFassSelDataStores"));
+    selectionStepWindow* ends = step(QStringLiteral("frmFassSelTerminsActors"));
+    ASSERT_NE(stores, nullptr);
+    ASSERT_NE(ends, nullptr);
+    auto* offered = control<QListWidget>(stores, QStringLiteral("lstOrig"));
+    const QList<QListWidgetItem*> found = offered->findItems(QStringLiteral("1 - Traffic data"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    found.first()->setCheckState(Qt::Checked);
+    click(stores, QStringLiteral("btnAdd"));
+    click(checkWindow(), QStringLiteral("btnSaveAndExit"));
+
+    // Quitting the first keeps the wizard for the second, which still saves under its Viewpoint.
+    sharedVars::exitMode = sharedVars::exitQuit;
+    ports.messages->answer(ports::Answer::Yes);
+    stores->close();
+    flush();
+    expectWizardEnded(false, "one step quit, one open");
+    EXPECT_EQ(rows(QStringLiteral("RelationArchitectureDatastore"), QStringLiteral("datastoreID"), id),
+              QStringList{QStringLiteral("D1")});
+
+    ports.messages->calls.clear();
+    sharedVars::exitMode = sharedVars::exitQuit;
+    ports.messages->answer(ports::Answer::Yes);
+    ends->close();
+    flush();
+    EXPECT_EQ(ports.messages->texts(), QStringList{quitQuestion});
+    expectWizardEnded(true, "the last step quit");
+    EXPECT_EQ(rows(QStringLiteral("RelationArchitectureTerminator"), QStringLiteral("terminatorID"), id),
+              QStringList{QStringLiteral("T4")});
 }

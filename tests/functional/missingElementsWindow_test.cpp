@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -36,7 +37,8 @@ QStringList shape(const QTreeWidget* tree) {
         const QTreeWidgetItem* root = tree->topLevelItem(i);
         QStringList children;
         for (int k = 0; k < root->childCount(); ++k)
-            children.append(root->child(k)->text(0) + u'[' + root->child(k)->data(0, Qt::UserRole).toString() + u']');
+            children.append(root->child(k)->text(0) + u'[' +
+                            root->child(k)->data(0, Qt::UserRole).toString() + u']');
         lines.append(root->text(0) + u'[' + root->data(0, Qt::UserRole).toString() + QStringLiteral("]{") +
                      children.join(u',') + u'}');
     }
@@ -70,12 +72,14 @@ protected:
     QString makeViewpointWithGaps(int status) {
         database->execute(QStringLiteral("INSERT INTO Terminator (terminatorID, name, description) VALUES "
                                          "('.9', 'Dotted', 'Starts with a dot.')"));
-        database->execute(QStringLiteral("INSERT INTO Dataflow (dataflowID, name, description, parentID, parentType, "
-                                         "targetID, targetType) VALUES (900, 'to_dotted', '', '1.1.1', 'F', '.9', "
-                                         "'T')"));
+        database->execute(
+            QStringLiteral("INSERT INTO Dataflow (dataflowID, name, description, parentID, parentType, "
+                           "targetID, targetType) VALUES (900, 'to_dotted', '', '1.1.1', 'F', '.9', "
+                           "'T')"));
         const QString id = makeViewpoint(QStringLiteral("ArchGaps"), status, {}, {QStringLiteral("1.1.1")});
         for (int flow : {1, 2, 3, 22, 68, 69, 103, 106, 900})
-            database->execute(QStringLiteral("INSERT INTO RelationArchitectureDataflow VALUES (?, ?)"), {id, flow});
+            database->execute(QStringLiteral("INSERT INTO RelationArchitectureDataflow VALUES (?, ?)"),
+                              {id, flow});
         sharedVars::showCurrentFass();
         return id;
     }
@@ -110,7 +114,7 @@ protected:
         const QAction* item = main->menuItem(QString::fromLatin1(name));
         return item && item->isEnabled();
     }
-    static bool isOpen(QWidget* window) {
+    static bool isOpen(const QPointer<frmFassOverviewMissingElm>& window) {
         return window && window->isVisible();
     }
 
@@ -124,18 +128,21 @@ TEST_F(MissingElementsWindowTest, ItsThreeTreesHoldTheMissingEndsUnderTheirDataF
     frmFassOverviewMissingElm* window = openWindow();
     ASSERT_TRUE(isOpen(window));
     EXPECT_EQ(window->mdiArea(), main->mdiArea());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sub-set Functional Viewpoint: Overview of missing elements"));
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Sub-set Functional Viewpoint: Overview of missing elements"));
 
     // A flow whose two ends are missing Functions stands once, with both (106); a flow whose
     // Function end is chosen stands without it (1), or not at all.
-    EXPECT_EQ(shape(tree(window, Tree::Functions)),
-              (QStringList{QStringLiteral("controller_intervention[df_103]{2.3.1[103_f_2.3.1]}"),
-                           QStringLiteral("disruption_records_for_replay[df_106]{2.3.1[106_f_2.3.1],2.3.9[106_f_2.3.9]}"),
-                           QStringLiteral("incident_data_for_reports[df_68]{1.7.2[68_f_1.7.2]}"),
-                           QStringLiteral("operator's_daily_report[df_69]{1.7.2[69_f_1.7.2]}"),
-                           QStringLiteral("pedestrian_push_button_demand[df_22]{1.2.7[22_f_1.2.7]}"),
-                           QStringLiteral("raw_detector_data[df_2]{1.1.2[2_f_1.1.2]}"),
-                           QStringLiteral("validated_traffic_data[df_3]{1.1.2[3_f_1.1.2]}")}));
+    EXPECT_EQ(
+        shape(tree(window, Tree::Functions)),
+        (QStringList{
+            QStringLiteral("controller_intervention[df_103]{2.3.1[103_f_2.3.1]}"),
+            QStringLiteral("disruption_records_for_replay[df_106]{2.3.1[106_f_2.3.1],2.3.9[106_f_2.3.9]}"),
+            QStringLiteral("incident_data_for_reports[df_68]{1.7.2[68_f_1.7.2]}"),
+            QStringLiteral("operator's_daily_report[df_69]{1.7.2[69_f_1.7.2]}"),
+            QStringLiteral("pedestrian_push_button_demand[df_22]{1.2.7[22_f_1.2.7]}"),
+            QStringLiteral("raw_detector_data[df_2]{1.1.2[2_f_1.1.2]}"),
+            QStringLiteral("validated_traffic_data[df_3]{1.1.2[3_f_1.1.2]}")}));
     // Data Stores show, and are keyed, without their letter D.
     EXPECT_EQ(shape(tree(window, Tree::Datastores)),
               (QStringList{QStringLiteral("incident_data_for_reports[df_68]{3[68_ds_3]}"),
@@ -155,7 +162,8 @@ TEST_F(MissingElementsWindowTest, ItsThreeTreesHoldTheMissingEndsUnderTheirDataF
     EXPECT_TRUE(control<QRadioButton>(window, QStringLiteral("Option1_0"))->isChecked());
     EXPECT_EQ(control<QPushButton>(window, QStringLiteral("btnBack"))->text(),
               QStringLiteral("&Back to selection of Functions"));
-    EXPECT_EQ(control<QPushButton>(window, QStringLiteral("btnSaveAndExit"))->text(), QStringLiteral("&Save and close"));
+    EXPECT_EQ(control<QPushButton>(window, QStringLiteral("btnSaveAndExit"))->text(),
+              QStringLiteral("&Save and close"));
     EXPECT_EQ(window->statusAtOpening(), 7);
     // A fixed dialog border.
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
@@ -179,15 +187,18 @@ TEST_F(MissingElementsWindowTest, AClickOnANodeDescribesItsDataFlowOrElement) {
         const char* key;
         const char* shown;
     } cases[] = {
-        {Tree::Functions, "df_106", "Disruptions and the measures taken, for the replay tool used in staff training."},
-        {Tree::Functions, "103_f_2.3.1", "Manage service disruptions - Decides on detours, short workings and extra "
-                                         "vehicles."},
+        {Tree::Functions, "df_106",
+         "Disruptions and the measures taken, for the replay tool used in staff training."},
+        {Tree::Functions, "103_f_2.3.1",
+         "Manage service disruptions - Decides on detours, short workings and extra "
+         "vehicles."},
         // A Function that the architecture lacks has nothing to show.
         {Tree::Functions, "106_f_2.3.9", ""},
         // The Data Store's letter D is put back in front.
         {Tree::Datastores, "68_ds_3", "Incident log - Every incident from its detection to its closure."},
-        {Tree::Datastores, "df_3", "Measurements that passed the plausibility checks, each value with its quality "
-                                   "flag."},
+        {Tree::Datastores, "df_3",
+         "Measurements that passed the plausibility checks, each value with its quality "
+         "flag."},
         {Tree::TerminatorsActors, "69_e_T7", "Traffic operator - The staff who operate the traffic centre."},
         // An Actor shows its name alone; an identifier that starts with its dot is a Terminator's.
         {Tree::TerminatorsActors, "22_e_T1.1", "Pedestrian"},
@@ -205,8 +216,9 @@ TEST_F(MissingElementsWindowTest, AClickOnANodeDescribesItsDataFlowOrElement) {
     // A node that is current already describes itself again when it is clicked.
     QTreeWidget* functions = tree(window, Tree::Functions);
     clickNode(functions, node(functions, QStringLiteral("df_106")));
-    EXPECT_EQ(description->toPlainText(),
-              QStringLiteral("Disruptions and the measures taken, for the replay tool used in staff training."));
+    EXPECT_EQ(
+        description->toPlainText(),
+        QStringLiteral("Disruptions and the measures taken, for the replay tool used in staff training."));
     EXPECT_TRUE(ports.messages->calls.isEmpty());
 }
 
@@ -225,14 +237,15 @@ TEST_F(MissingElementsWindowTest, BackWritesStatusEightOnlyBelowCompleteAndOpens
     int round = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
-        const QString id = makeViewpoint(QStringLiteral("ArchBack") + QString::number(round++), c.statusBefore, {},
-                                         {QStringLiteral("1.1.1")});
+        const QString id = makeViewpoint(QStringLiteral("ArchBack") + QString::number(round++),
+                                         c.statusBefore, {}, {QStringLiteral("1.1.1")});
         database->execute(QStringLiteral("INSERT INTO RelationArchitectureDataflow VALUES (?, 2)"), {id});
-        frmFassOverviewMissingElm* window = openWindow();
+        QPointer<frmFassOverviewMissingElm> window = openWindow();
         auto* option = control<QRadioButton>(window, missingElements::optionControlName(c.option));
         ASSERT_NE(option, nullptr);
         option->click();
-        EXPECT_EQ(control<QPushButton>(window, QStringLiteral("btnBack"))->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(control<QPushButton>(window, QStringLiteral("btnBack"))->text(),
+                  QString::fromLatin1(c.caption));
         control<QPushButton>(window, QStringLiteral("btnBack"))->click();
         flush();
         EXPECT_EQ(status(id), c.statusAfter);
@@ -260,12 +273,13 @@ TEST_F(MissingElementsWindowTest, SaveAndCloseMarksTheViewpointCompleteAndEndsIt
         SCOPED_TRACE(c.statusBefore);
         main->setViewpointMenusEnabled(false);
         main->setReportMenusEnabled(true, true, false);
-        const QString id = makeViewpoint(QStringLiteral("ArchSave") + QString::number(round++), c.statusBefore);
+        const QString id =
+            makeViewpoint(QStringLiteral("ArchSave") + QString::number(round++), c.statusBefore);
         sharedVars::currentPassOid = 3;
         sharedVars::currentPassName = QStringLiteral("Physical");
         sharedVars::showCurrentFass();
         ASSERT_FALSE(main->statusPanelText(1).isEmpty());
-        frmFassOverviewMissingElm* window = openWindow();
+        QPointer<frmFassOverviewMissingElm> window = openWindow();
         control<QPushButton>(window, QStringLiteral("btnSaveAndExit"))->click();
         flush();
         EXPECT_FALSE(isOpen(window));
@@ -284,9 +298,10 @@ TEST_F(MissingElementsWindowTest, SaveAndCloseMarksTheViewpointCompleteAndEndsIt
 
 TEST_F(MissingElementsWindowTest, TheCloseBoxChangesNothing) {
     const QString id = makeViewpointWithGaps(7);
-    frmFassOverviewMissingElm* window = openWindow();
+    QPointer<frmFassOverviewMissingElm> window = openWindow();
     window->close();
     flush();
+    EXPECT_FALSE(isOpen(window));
     EXPECT_EQ(status(id), 7);
     EXPECT_EQ(sharedVars::currentFassOid, id);
     EXPECT_FALSE(menuOn("menuFunc"));
@@ -306,13 +321,17 @@ TEST(MissingElementsTree, RowsMakeOneRootPerFlowAndLeaveOutAChildMetAgain) {
     };
     using missingElements::Node;
     const QList<Node> expected = {
-        Node{QStringLiteral("df_7"), QStringLiteral("b_flow"),
+        Node{QStringLiteral("df_7"),
+             QStringLiteral("b_flow"),
              {Node{QStringLiteral("7_ds_12"), QStringLiteral("12"), {}},
               Node{QStringLiteral("7_ds_2"), QStringLiteral("2"), {}}}},
-        Node{QStringLiteral("df_4"), QStringLiteral("a_flow"), {Node{QStringLiteral("4_ds_3"), QStringLiteral("3"), {}}}},
+        Node{QStringLiteral("df_4"),
+             QStringLiteral("a_flow"),
+             {Node{QStringLiteral("4_ds_3"), QStringLiteral("3"), {}}}},
     };
     EXPECT_EQ(missingElements::buildTree(Tree::Datastores, rows), expected);
     // The other trees keep the identifier whole.
-    EXPECT_EQ(missingElements::buildTree(Tree::TerminatorsActors, {rows.first()}).first().children.first().key,
-              QStringLiteral("7_e_D12"));
+    EXPECT_EQ(
+        missingElements::buildTree(Tree::TerminatorsActors, {rows.first()}).first().children.first().key,
+        QStringLiteral("7_e_D12"));
 }
