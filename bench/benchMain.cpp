@@ -64,7 +64,6 @@ int main(int argc, char** argv) {
     auto messages = std::make_shared<RecordingMessages>();
     ports::setMessagePort(messages);
 
-    int missed = 0;
     try {
         benchSupport::addScale(QStringLiteral("one"), one);
         benchSupport::addScale(QStringLiteral("large"), large);
@@ -80,7 +79,7 @@ int main(int argc, char** argv) {
             sharedVars::exitMode = sharedVars::exitSessionEnd;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        missed = benchSupport::printSummary();
+        benchSupport::printSummary();
         benchSupport::closeScales();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tavik-bench: %s\n", e.what());
@@ -92,7 +91,6 @@ int main(int argc, char** argv) {
             std::printf("  %s\n", qPrintable(QString(text).replace(u'\n', u' ')));
     }
     benchmark::Shutdown();
-    // The figures are the result; missed targets are in the table, not in the exit code.
-    (void)missed;
+    // The figures are the result: missed targets are in the table, not in the exit code.
     return 0;
 }
