@@ -268,9 +268,6 @@ Recordset Database::fetch(const QString& sql, const NamedParams& named, const QV
     for (int c = first; c < columns; ++c) {
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
         rs.m_columns.append(name);
-        const QString key = name.toLower();
-        if (!rs.m_columnByName.contains(key))
-            rs.m_columnByName.insert(key, c - first);
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {

@@ -3,6 +3,8 @@
 #include "data/Database.h"
 #include "data/sqlText.h"
 
+#include <algorithm>
+
 namespace db {
 
 void Recordset::close() {
@@ -88,13 +90,19 @@ int Recordset::absolutePosition() const {
     return position;
 }
 
-bool Recordset::hasField(const QString& name) const { return m_columnByName.contains(name.toLower()); }
+bool Recordset::hasField(const QString& name) const {
+    return std::any_of(m_columns.cbegin(), m_columns.cend(),
+                       [&name](const QString& column) { return column.compare(name, Qt::CaseInsensitive) == 0; });
+}
 
 int Recordset::columnIndex(const QString& name) const {
-    const auto it = m_columnByName.constFind(name.toLower());
-    if (it == m_columnByName.cend())
-        throw Error(errItemNotFound, QStringLiteral("Item '%1' not found in this collection.").arg(name));
-    return it.value();
+    // Rows are read field by field in tight loops: a scan of the few columns compares without
+    // building a lower-case copy of the name at every read.
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    throw Error(errItemNotFound, QStringLiteral("Item '%1' not found in this collection.").arg(name));
 }
 
 const Recordset::Row& Recordset::currentRow() const {

@@ -74,7 +74,6 @@ private:
     bool m_open = false;
     RecordsetType m_type = RecordsetType::Dynaset;
     QStringList m_columns;
-    QHash<QString, int> m_columnByName; // lower-case name -> column
     QVector<Row> m_rows;
     int m_pos = 0; // index into m_rows; -1 = BOF, m_rows.size() = EOF
     bool m_forwardMoved = false;
