@@ -13,12 +13,7 @@ namespace lookups {
 namespace {
 
 using db::RecordsetType;
-
-db::Database& database() {
-    if (!sharedVars::currentDatabase)
-        throw db::Error(db::errDatabaseClosed, QStringLiteral("No database is open."));
-    return *sharedVars::currentDatabase;
-}
+using sharedVars::database;
 
 // The field of the first row of sql, as text.
 QString firstValue(const QString& sql, const QVariantList& params, RecordsetType type, const QString& field) {

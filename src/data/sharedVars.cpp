@@ -39,13 +39,13 @@ void writeStatusPanel(const QString& text) {
         statusPanelWriter()(text);
 }
 
+} // namespace
+
 db::Database& database() {
     if (!currentDatabase)
         throw db::Error(db::errDatabaseClosed, QStringLiteral("No database is open."));
     return *currentDatabase;
 }
-
-} // namespace
 
 void setStatusPanelWriter(std::function<void(const QString&)> writer) {
     statusPanelWriter() = std::move(writer);

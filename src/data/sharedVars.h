@@ -36,6 +36,8 @@ extern bool bDebugMode;
 extern QString iniFullPathName;
 extern QString currentMdbFullPathName;
 extern std::shared_ptr<db::Database> currentDatabase;
+// The current database; db::Error (errDatabaseClosed) when none is open.
+db::Database& database();
 extern QString currentFassOid;
 extern QString currentFassName;
 extern QString currentMdbFolder;

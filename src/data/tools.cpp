@@ -35,22 +35,86 @@ QString trimBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
-bool allDigits(const QString& text) {
+bool allDigits(QStringView text) {
     return !text.isEmpty() &&
            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// A key part shown as a plain number, as the User Needs lists show them: leading zeros of a numeric
-// part go, any other part stays as it is.
-QString asGeneralNumber(const QString& piece) {
-    return allDigits(piece) ? stripLeadingChar(piece, u'0') : piece;
+// Where the body of an identifier or key ends: at its first "/" (the tail of a copied element
+// runs from there to the end), else at its end.
+qsizetype bodyEnd(QStringView id) {
+    const qsizetype slash = id.indexOf(u'/');
+    return slash < 0 ? id.size() : slash;
 }
 
-// Splits off the tail of a copied element: from the first "/" to the end.
-void splitTail(const QString& id, QString& body, QString& tail) {
-    const qsizetype slash = id.indexOf(u'/');
-    body = slash < 0 ? id : id.left(slash);
-    tail = slash < 0 ? QString() : id.mid(slash);
+// Appends the key of paddedId in one pass over the identifier: every dot-separated part of the
+// body left-filled with "0" to three characters (an empty part becomes 000), then the tail.
+void appendPaddedKey(const QString& id, DottedVariant variant, QString& key) {
+    QString withoutLetter;
+    QStringView source = id;
+    if (variant == DottedVariant::DatastoresWithoutLetter) {
+        const qsizetype letter = id.indexOf(u'D', 0, Qt::CaseInsensitive);
+        if (letter >= 0) {
+            withoutLetter = id;
+            withoutLetter.remove(letter, 1);
+            source = withoutLetter;
+        }
+    }
+    const qsizetype end = bodyEnd(source);
+    const QStringView body = source.left(end);
+    key.reserve(key.size() + source.size() + 8);
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype dot = body.indexOf(u'.', start);
+        if (dot < 0)
+            dot = end;
+        for (qsizetype filled = dot - start; filled < 3; ++filled)
+            key.append(u'0');
+        key.append(body.mid(start, dot - start));
+        if (dot == end)
+            break;
+        key.append(u'.');
+        start = dot + 1;
+    }
+    key.append(source.mid(end));
+}
+
+// Appends the shown form of a key in one pass: the filling zeros of every part stripped as
+// stripLeadingChar strips them, the tail as it was. The User Needs lists show every part as a plain
+// number: there a part is stripped only when it is all digits, any other part stays as it is.
+void appendShownId(QStringView key, DottedVariant variant, QString& shown) {
+    const qsizetype end = bodyEnd(key);
+    const QStringView body = key.left(end);
+    shown.reserve(shown.size() + key.size());
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype dot = body.indexOf(u'.', start);
+        if (dot < 0)
+            dot = end;
+        const QStringView part = body.mid(start, dot - start);
+        qsizetype zeros = 0;
+        while (zeros < part.size() && part.at(zeros) == u'0')
+            ++zeros;
+        if (variant == DottedVariant::UserNeeds && !allDigits(part))
+            shown.append(part);
+        else if (zeros == part.size())
+            shown.append(u'0');
+        else
+            shown.append(part.mid(zeros));
+        if (dot == end)
+            break;
+        shown.append(u'.');
+        start = dot + 1;
+    }
+    shown.append(key.mid(end));
+}
+
+// The order of sortCollection, reached by the library's sort: items that neither precedes are the
+// same text, so any correct sort gives the same list.
+QStringList sortedByCharacterCode(const QStringList& list) {
+    QStringList sorted = list;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
 }
 
 } // namespace
@@ -134,40 +198,35 @@ void clearCollection(QStringList* list) {
 }
 
 QString paddedId(const QString& id, DottedVariant variant) {
-    QString source = id;
-    if (variant == DottedVariant::DatastoresWithoutLetter) {
-        const qsizetype letter = source.indexOf(u'D', 0, Qt::CaseInsensitive);
-        if (letter >= 0)
-            source.remove(letter, 1);
-    }
-    QString body;
-    QString tail;
-    splitTail(source, body, tail);
-    sharedVars::idParts = body.split(u'.');
-    for (QString& part : sharedVars::idParts)
-        part = part.rightJustified(3, u'0');
-    return sharedVars::idParts.join(u'.') + tail;
+    QString key;
+    appendPaddedKey(id, variant, key);
+    return key;
 }
 
 QString unpaddedId(const QString& key, DottedVariant variant) {
-    QString body;
-    QString tail;
-    splitTail(key, body, tail);
-    sharedVars::idParts = body.split(u'.');
-    for (QString& part : sharedVars::idParts)
-        part = variant == DottedVariant::UserNeeds ? asGeneralNumber(part) : stripLeadingChar(part, u'0');
-    return sharedVars::idParts.join(u'.') + tail;
+    QString shown;
+    appendShownId(key, variant, shown);
+    return shown;
 }
 
+// The keys are built and read back in one pass each, and sorted by the library's sort: the
+// identifiers of a whole architecture are ordered at every fill of a step.
 QStringList sortByDottedID(const QStringList& ids, DottedVariant variant) {
     sharedVars::collUnsorted = QStringList();
-    for (const QString& id : ids)
-        sharedVars::collUnsorted.append(paddedId(id, variant));
-    sharedVars::collSorted = sortCollection(sharedVars::collUnsorted);
+    sharedVars::collUnsorted.reserve(ids.size());
+    for (const QString& id : ids) {
+        QString key;
+        appendPaddedKey(id, variant, key);
+        sharedVars::collUnsorted.append(std::move(key));
+    }
+    sharedVars::collSorted = sortedByCharacterCode(sharedVars::collUnsorted);
     QStringList shown;
     shown.reserve(sharedVars::collSorted.size());
-    for (const QString& key : std::as_const(sharedVars::collSorted))
-        shown.append(unpaddedId(key, variant));
+    for (const QString& key : std::as_const(sharedVars::collSorted)) {
+        QString item;
+        appendShownId(key, variant, item);
+        shown.append(std::move(item));
+    }
     clearCollection(&sharedVars::collUnsorted);
     clearCollection(&sharedVars::collSorted);
     sharedVars::idParts.clear();
@@ -176,14 +235,24 @@ QStringList sortByDottedID(const QStringList& ids, DottedVariant variant) {
 
 QList<DottedEntry> sortEntriesByDottedID(const QList<DottedEntry>& entries, DottedVariant variant) {
     sharedVars::collUnsorted = QStringList();
-    for (const DottedEntry& entry : entries)
-        sharedVars::collUnsorted.append(paddedId(entry.id, variant) + kCarriedSeparator + entry.carried);
-    sharedVars::collSorted = sortCollection(sharedVars::collUnsorted);
+    sharedVars::collUnsorted.reserve(entries.size());
+    for (const DottedEntry& entry : entries) {
+        QString item;
+        appendPaddedKey(entry.id, variant, item);
+        item.reserve(item.size() + 1 + entry.carried.size());
+        item.append(kCarriedSeparator);
+        item.append(entry.carried);
+        sharedVars::collUnsorted.append(std::move(item));
+    }
+    sharedVars::collSorted = sortedByCharacterCode(sharedVars::collUnsorted);
     QList<DottedEntry> shown;
     shown.reserve(sharedVars::collSorted.size());
     for (const QString& item : std::as_const(sharedVars::collSorted)) {
         const qsizetype at = item.indexOf(kCarriedSeparator);
-        shown.append({unpaddedId(item.left(at), variant), item.mid(at + 1)});
+        DottedEntry entry;
+        appendShownId(QStringView(item).left(at), variant, entry.id);
+        entry.carried = item.mid(at + 1);
+        shown.append(std::move(entry));
     }
     clearCollection(&sharedVars::collUnsorted);
     clearCollection(&sharedVars::collSorted);

@@ -38,12 +38,7 @@ void AdditionalDataflowsStep::fill() {
 }
 
 ButtonStates AdditionalDataflowsStep::buttonStates() const {
-    ButtonStates states = SelectionStep::buttonStates();
-    states.selectAll = true;
-    states.clearSelection = true;
-    states.selectOffered = true;
-    states.clearOffered = true;
-    return states;
+    return buttonStatesWithSelectButtonsOn();
 }
 
 void AdditionalDataflowsStep::writeSelection(db::Database& database, const QString& architectureSubsetID) {

@@ -303,12 +303,6 @@ void writeReport(const FassFindings& findings, textRuns::TextRunWriter& box) {
     summary(findings.warningTotal(), QStringLiteral(" warnings"));
 }
 
-db::Database& currentDatabase() {
-    if (!sharedVars::currentDatabase)
-        throw db::Error(db::errDatabaseClosed, QStringLiteral("No database is open."));
-    return *sharedVars::currentDatabase;
-}
-
 } // namespace
 
 QList<UnconnectedElement>& FassFindings::unconnected(FindingClass findingClass) {
@@ -434,7 +428,7 @@ CheckOutcome checkFassConsistency() {
     CheckOutcome outcome;
     QString failure;
     try {
-        findInconsistencies(currentDatabase(), sharedVars::currentFassOid, outcome.findings);
+        findInconsistencies(sharedVars::database(), sharedVars::currentFassOid, outcome.findings);
         // The status is written only after every class has been read, so that a check that
         // stops half-way never marks the Viewpoint complete.
         const int status = statusFor(outcome.findings);

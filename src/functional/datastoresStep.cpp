@@ -1,10 +1,10 @@
 #include "functional/datastoresStep.h"
 
 #include "data/Database.h"
-#include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
 #include "functional/listEntries.h"
+#include "functional/stepQueries.h"
 
 #include <QSet>
 
@@ -113,12 +113,7 @@ void DatastoresStep::remove() {
 }
 
 ButtonStates DatastoresStep::buttonStates() const {
-    ButtonStates states = SelectionStep::buttonStates();
-    states.selectAll = true;
-    states.clearSelection = true;
-    states.selectOffered = true;
-    states.clearOffered = true;
-    return states;
+    return buttonStatesWithSelectButtonsOn();
 }
 
 void DatastoresStep::describeOffered(const QString& key) {
@@ -131,10 +126,8 @@ void DatastoresStep::describeChosen(int row) {
 
 void DatastoresStep::describeDatastore(const QString& datastoreID) {
     // By the identifier that the entry kept, not one rebuilt from its text.
-    m_description = lookups::descriptionBySQL(
-        QStringLiteral("SELECT IFNULL(name, '') || ' - ' || IFNULL(description, '') AS descr FROM Datastore "
-                       "WHERE datastoreID = ?"),
-        {datastoreID});
+    m_description = stepQueries::nameAndDescription(QStringLiteral("Datastore"),
+                                                    QStringLiteral("datastoreID"), datastoreID);
 }
 
 void DatastoresStep::writeSelection(db::Database& database, const QString& architectureSubsetID) {

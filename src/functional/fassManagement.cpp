@@ -9,12 +9,7 @@ namespace fassManagement {
 namespace {
 
 namespace newFassNaming = functional::newFunctionalViewpoint;
-
-db::Database& database() {
-    if (!sharedVars::currentDatabase)
-        throw db::Error(db::errDatabaseClosed, QStringLiteral("No database is open."));
-    return *sharedVars::currentDatabase;
-}
+using sharedVars::database;
 
 struct SelectionTable {
     const char* table;

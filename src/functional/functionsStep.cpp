@@ -1,7 +1,6 @@
 #include "functional/functionsStep.h"
 
 #include "data/Database.h"
-#include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
 #include "functional/stepQueries.h"
@@ -13,24 +12,7 @@ namespace functional {
 
 namespace {
 
-bool isFunctionNode(const StepNode& node) {
-    return node.key.startsWith(u'u');
-}
-
-void setTickBelow(StepNode& node, bool ticked) {
-    for (StepNode& child : node.children) {
-        child.ticked = ticked;
-        setTickBelow(child, ticked);
-    }
-}
-
-QString nameAndDescription(const QString& table, const QString& keyField, const QString& id) {
-    return lookups::descriptionBySQL(
-        QStringLiteral("SELECT IFNULL(name, '') || ' - ' || IFNULL(description, '') "
-                       "AS descr FROM ") +
-            table + QStringLiteral(" WHERE ") + keyField + QStringLiteral(" = ?"),
-        {id});
-}
+using stepQueries::nameAndDescription;
 
 // A Function's identifier without the "/" and suffix of a copy, split into its parts.
 QStringList partsOf(const QString& functionID) {
@@ -120,12 +102,7 @@ void FunctionsStep::clickOffered(const QString& key) {
 }
 
 void FunctionsStep::tickOffered(const QString& key, bool ticked) {
-    StepNode* node = findOfferedNode(key);
-    if (!node)
-        return;
-    node->ticked = ticked;
-    setTickBelow(*node, ticked);
-    clickOffered(key);
+    tickNodeAndBelow(key, ticked);
 }
 
 void FunctionsStep::describeOffered(const QString& key) {
@@ -156,25 +133,12 @@ void FunctionsStep::describeFunction(const QString& functionID) {
 }
 
 void FunctionsStep::add() {
-    const QStringList taken = takeTickedOffered(isFunctionNode);
-    if (!taken.isEmpty()) {
-        setChosenTexts(tools::sortByDottedID(taken + chosenTexts(), tools::DottedVariant::Functions));
-        if (!m_chosen.isEmpty())
-            clickChosen(0);
-    }
-    untickOffered();
-    m_currentOffered.clear();
+    addTickedLeaves(tools::DottedVariant::Functions);
 }
 
 void FunctionsStep::remove() {
-    const QStringList taken = takeTickedChosen();
-    if (taken.isEmpty())
-        return;
     // A removed Function goes back into the tree whichever query built it.
-    buildTree(tools::sortByDottedID(taken + offeredTexts(isFunctionNode), tools::DottedVariant::Functions));
-    m_currentChosen = -1;
-    m_currentOffered.clear();
-    m_description.clear();
+    removeTickedIntoTree(tools::DottedVariant::Functions, [this](const QStringList& ids) { buildTree(ids); });
 }
 
 void FunctionsStep::AddToSelectedFunctionList(const QString& functionID) {

@@ -10,11 +10,7 @@ namespace functional::newFunctionalViewpoint {
 
 namespace {
 
-db::Database& database() {
-    if (!sharedVars::currentDatabase)
-        throw db::Error(db::errDatabaseClosed, QStringLiteral("No database is open."));
-    return *sharedVars::currentDatabase;
-}
+using sharedVars::database;
 
 QString withoutLeadingBlanks(const QString& text) {
     qsizetype i = 0;

@@ -84,6 +84,17 @@ void collectTexts(const QList<StepNode>& nodes, const std::function<bool(const S
     }
 }
 
+void setTickBelow(StepNode& node, bool ticked) {
+    for (StepNode& child : node.children) {
+        child.ticked = ticked;
+        setTickBelow(child, ticked);
+    }
+}
+
+bool isTreeLeaf(const StepNode& node) {
+    return node.key.startsWith(u'u');
+}
+
 int countNodes(const QList<StepNode>& nodes) {
     int count = 0;
     for (const StepNode& node : nodes)
@@ -106,9 +117,7 @@ SelectionStep::SelectionStep(StepId id) : m_definition(stepDefinition(id)) {
 SelectionStep::~SelectionStep() = default;
 
 db::Database& SelectionStep::database() {
-    if (!sharedVars::currentDatabase)
-        throw db::Error(db::errDatabaseClosed, QStringLiteral("No database is open."));
-    return *sharedVars::currentDatabase;
+    return sharedVars::database();
 }
 
 void SelectionStep::open() {
@@ -207,6 +216,15 @@ ButtonStates SelectionStep::buttonStates() const {
     states.clearSelection = chosenHasEntries;
     states.selectOffered = offeredHasEntries;
     states.clearOffered = offeredHasEntries;
+    return states;
+}
+
+ButtonStates SelectionStep::buttonStatesWithSelectButtonsOn() const {
+    ButtonStates states = SelectionStep::buttonStates();
+    states.selectAll = true;
+    states.clearSelection = true;
+    states.selectOffered = true;
+    states.clearOffered = true;
     return states;
 }
 
@@ -327,6 +345,37 @@ QStringList SelectionStep::offeredTexts(const std::function<bool(const StepNode&
 
 int SelectionStep::offeredNodeCount() const {
     return countNodes(m_offered);
+}
+
+void SelectionStep::tickNodeAndBelow(const QString& key, bool ticked) {
+    StepNode* node = findOfferedNode(key);
+    if (!node)
+        return;
+    node->ticked = ticked;
+    setTickBelow(*node, ticked);
+    clickOffered(key);
+}
+
+void SelectionStep::addTickedLeaves(tools::DottedVariant order) {
+    const QStringList taken = takeTickedOffered(isTreeLeaf);
+    if (!taken.isEmpty()) {
+        setChosenTexts(tools::sortByDottedID(taken + chosenTexts(), order));
+        if (!m_chosen.isEmpty())
+            clickChosen(0);
+    }
+    untickOffered();
+    m_currentOffered.clear();
+}
+
+void SelectionStep::removeTickedIntoTree(tools::DottedVariant order,
+                                         const std::function<void(const QStringList&)>& rebuildTree) {
+    const QStringList taken = takeTickedChosen();
+    if (taken.isEmpty())
+        return;
+    rebuildTree(tools::sortByDottedID(taken + offeredTexts(isTreeLeaf), order));
+    m_currentChosen = -1;
+    m_currentOffered.clear();
+    m_description.clear();
 }
 
 void SelectionStep::insertUnlessRefused(db::Database& database, const QString& sql,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tools.h"
 #include "functional/stepTable.h"
 
 #include <QList>
@@ -160,6 +161,8 @@ protected:
 
     // Helpers for the steps.
     StepNode* findOfferedNode(const QString& key);
+    // The shared design's button states with the four select buttons never disabled.
+    ButtonStates buttonStatesWithSelectButtonsOn() const;
     // Takes out of the offered side every ticked node that `movable` accepts, at any level, and
     // returns their texts in the order in which they stood.
     QStringList takeTickedOffered(const std::function<bool(const StepNode&)>& movable);
@@ -171,6 +174,18 @@ protected:
     // Texts of the offered nodes that `accept` takes, depth first.
     QStringList offeredTexts(const std::function<bool(const StepNode&)>& accept) const;
     int offeredNodeCount() const;
+
+    // Helpers for the steps whose offered side is a tree of dotted identifiers (User Needs,
+    // Functions): only its leaves, the nodes whose key starts with "u", move between the sides.
+    // The tick goes to the node and every node below it; then the node is clicked.
+    void tickNodeAndBelow(const QString& key, bool ticked);
+    // Add: the ticked leaves join the chosen side in dotted order and its first entry is clicked;
+    // the tree keeps no tick and no current node.
+    void addTickedLeaves(tools::DottedVariant order);
+    // Remove: the ticked chosen entries go back, and rebuildTree builds the tree afresh from all its
+    // leaves in dotted order; neither side keeps a current entry and the description is emptied.
+    void removeTickedIntoTree(tools::DottedVariant order,
+                              const std::function<void(const QStringList&)>& rebuildTree);
 
     // Runs an insert whose row the database may refuse (a pair already present, a broken rule):
     // such a row is left out without a message; any other failure goes to the caller.

@@ -90,7 +90,8 @@ QList<selectionStepWindow*> selectionStepWindow::openStepWindows() {
 
 bool selectionStepWindow::otherStepWindowOpen() const {
     const QList<selectionStepWindow*> open = openStepWindows();
-    return std::any_of(open.cbegin(), open.cend(), [this](const selectionStepWindow* w) { return w != this; });
+    return std::any_of(open.cbegin(), open.cend(),
+                       [this](const selectionStepWindow* w) { return w != this; });
 }
 
 selectionStepWindow* selectionStepWindow::openStepWindow(const QString& windowName) {
@@ -488,25 +489,17 @@ void selectionStepWindow::handle(const std::function<void()>& action) {
 void selectionStepWindow::offeredTreeItemChanged(QTreeWidgetItem* item) {
     if (m_rendering || !item)
         return;
-    const QString key = item->data(0, KeyRole).toString();
-    const functional::StepNode* node = m_step->findOffered(key);
-    const bool ticked = item->checkState(0) == Qt::Checked;
-    if (!node || node->ticked == ticked)
-        return;
-    handle([&] {
-        m_step->tickOffered(key, ticked);
-        renderTicks();
-        renderCurrents();
-        renderTexts();
-    });
+    offeredTickChanged(item->data(0, KeyRole).toString(), item->checkState(0) == Qt::Checked);
 }
 
 void selectionStepWindow::offeredListItemChanged(QListWidgetItem* item) {
     if (m_rendering || !item)
         return;
-    const QString key = item->data(KeyRole).toString();
+    offeredTickChanged(item->data(KeyRole).toString(), item->checkState() == Qt::Checked);
+}
+
+void selectionStepWindow::offeredTickChanged(const QString& key, bool ticked) {
     const functional::StepNode* node = m_step->findOffered(key);
-    const bool ticked = item->checkState() == Qt::Checked;
     if (!node || node->ticked == ticked)
         return;
     handle([&] {

@@ -94,6 +94,8 @@ private:
     // Events.
     void offeredTreeItemChanged(QTreeWidgetItem* item);
     void offeredListItemChanged(QListWidgetItem* item);
+    // A tick of the offered side that the user changed on the entry with that key.
+    void offeredTickChanged(const QString& key, bool ticked);
     void chosenItemChanged(QListWidgetItem* item);
     void offeredClicked(const QString& key);
     void chosenClicked(int row);

@@ -1,21 +1,14 @@
 #include "functional/stepQueries.h"
 
 #include "data/Database.h"
+#include "data/lookups.h"
 #include "data/sharedVars.h"
 
 #include <QSet>
 
 namespace functional::stepQueries {
 
-namespace {
-
-db::Database& database() {
-    if (!sharedVars::currentDatabase)
-        throw db::Error(db::errDatabaseClosed, QStringLiteral("No database is open."));
-    return *sharedVars::currentDatabase;
-}
-
-} // namespace
+using sharedVars::database;
 
 QStringList columnOfQuery(const QString& queryName, const db::NamedParams& params, const QString& column) {
     db::Recordset rs = database().openQuery(queryName, params, db::RecordsetType::ForwardOnly);
@@ -37,6 +30,14 @@ QString firstText(const QString& sql, const QVariantList& params, const QString&
     const QString value = rs.eof() ? QString() : rs.text(field);
     rs.close();
     return value;
+}
+
+QString nameAndDescription(const QString& table, const QString& keyField, const QString& id) {
+    return lookups::descriptionBySQL(
+        QStringLiteral("SELECT IFNULL(name, '') || ' - ' || IFNULL(description, '') "
+                       "AS descr FROM ") +
+            table + QStringLiteral(" WHERE ") + keyField + QStringLiteral(" = ?"),
+        {id});
 }
 
 bool hasRow(const QString& sql, const QVariantList& params) {

@@ -17,4 +17,8 @@ QString firstText(const QString& sql, const QVariantList& params, const QString&
 // Whether the SQL text yields a row.
 bool hasRow(const QString& sql, const QVariantList& params);
 
+// "name - description" of the row of a reference table whose keyField (a column, or an expression
+// of one) is id, an empty part read as the empty text; the empty text without a row.
+QString nameAndDescription(const QString& table, const QString& keyField, const QString& id);
+
 } // namespace functional::stepQueries

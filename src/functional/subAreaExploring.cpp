@@ -7,15 +7,7 @@ namespace subAreaExploring {
 
 using namespace controlRects;
 
-namespace {
-
-db::Database& database() {
-    if (!sharedVars::currentDatabase)
-        throw db::Error(db::errDatabaseClosed, QStringLiteral("No database is open."));
-    return *sharedVars::currentDatabase;
-}
-
-} // namespace
+using sharedVars::database;
 
 QString subtitle(const QString& idSubArea) {
     const QVariant name = database().scalar(

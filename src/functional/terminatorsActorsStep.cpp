@@ -1,10 +1,10 @@
 #include "functional/terminatorsActorsStep.h"
 
 #include "data/Database.h"
-#include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
 #include "functional/listEntries.h"
+#include "functional/stepQueries.h"
 
 #include <QSet>
 
@@ -44,13 +44,7 @@ QStringList identifiersOf(db::Database& db, const QString& sql, const QString& c
     return ids;
 }
 
-QString nameAndDescription(const QString& table, const QString& keyField, const QString& id) {
-    return lookups::descriptionBySQL(
-        QStringLiteral("SELECT IFNULL(name, '') || ' - ' || IFNULL(description, '') "
-                       "AS descr FROM ") +
-            table + QStringLiteral(" WHERE ") + keyField + QStringLiteral(" = ?"),
-        {id});
-}
+using stepQueries::nameAndDescription;
 
 } // namespace
 

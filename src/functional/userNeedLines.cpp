@@ -7,15 +7,7 @@
 
 namespace functional {
 
-namespace {
-
-db::Database& database() {
-    if (!sharedVars::currentDatabase)
-        throw db::Error(db::errDatabaseClosed, QStringLiteral("No database is open."));
-    return *sharedVars::currentDatabase;
-}
-
-} // namespace
+using sharedVars::database;
 
 bool isUserNeedSelected(const QString& userNeedID) {
     return stepQueries::hasRow(QStringLiteral("SELECT userNeedID FROM RelationArchitectureUserNeed "

@@ -12,17 +12,6 @@ namespace functional {
 
 namespace {
 
-bool isUserNeedNode(const StepNode& node) {
-    return node.key.startsWith(u'u');
-}
-
-void setTickBelow(StepNode& node, bool ticked) {
-    for (StepNode& child : node.children) {
-        child.ticked = ticked;
-        setTickBelow(child, ticked);
-    }
-}
-
 // The identifier of the level above a User Need: its first `parts` parts (as many as it has).
 QString leadingParts(const QStringList& parts, int count) {
     return QStringList(parts.mid(0, std::min<qsizetype>(count, parts.size()))).join(u'.');
@@ -54,9 +43,8 @@ QString UserNeedsStep::getUserNeedTopicName(const QString& topicID) {
 }
 
 QString UserNeedsStep::groupDescription(const QString& groupID) {
-    return lookups::descriptionBySQL(QStringLiteral("SELECT IFNULL(name, '') || ' - ' || IFNULL(description, "
-                                                    "'') AS descr FROM UserNeedGroup WHERE groupID = ?"),
-                                     {groupID});
+    return stepQueries::nameAndDescription(QStringLiteral("UserNeedGroup"), QStringLiteral("groupID"),
+                                           groupID);
 }
 
 void UserNeedsStep::fill() {
@@ -123,12 +111,7 @@ void UserNeedsStep::buildTree(const QStringList& sortedIds) {
 }
 
 void UserNeedsStep::tickOffered(const QString& key, bool ticked) {
-    StepNode* node = findOfferedNode(key);
-    if (!node)
-        return;
-    node->ticked = ticked;
-    setTickBelow(*node, ticked);
-    clickOffered(key);
+    tickNodeAndBelow(key, ticked);
 }
 
 void UserNeedsStep::describeOffered(const QString& key) {
@@ -157,24 +140,11 @@ void UserNeedsStep::describeChosen(int row) {
 }
 
 void UserNeedsStep::add() {
-    const QStringList taken = takeTickedOffered(isUserNeedNode);
-    if (!taken.isEmpty()) {
-        setChosenTexts(tools::sortByDottedID(taken + chosenTexts(), tools::DottedVariant::UserNeeds));
-        if (!m_chosen.isEmpty())
-            clickChosen(0);
-    }
-    untickOffered();
-    m_currentOffered.clear();
+    addTickedLeaves(tools::DottedVariant::UserNeeds);
 }
 
 void UserNeedsStep::remove() {
-    const QStringList taken = takeTickedChosen();
-    if (taken.isEmpty())
-        return;
-    buildTree(tools::sortByDottedID(taken + offeredTexts(isUserNeedNode), tools::DottedVariant::UserNeeds));
-    m_currentChosen = -1;
-    m_currentOffered.clear();
-    m_description.clear();
+    removeTickedIntoTree(tools::DottedVariant::UserNeeds, [this](const QStringList& ids) { buildTree(ids); });
 }
 
 void UserNeedsStep::tickAll(Side side, bool ticked) {

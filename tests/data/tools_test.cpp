@@ -19,6 +19,58 @@ QStringList list(std::initializer_list<const char*> items) {
     return result;
 }
 
+// The dotted ordering carried out step by step as its rule reads: the tail set aside, the body split
+// on "." and every part filled, the keys heap-sorted by sortCollection, and every part of a sorted
+// key split off again and stripped by stripLeadingChar. The quicker one-pass ordering must agree
+// with it on every input.
+QString stepwiseKey(const QString& id, DottedVariant variant) {
+    QString source = id;
+    if (variant == DottedVariant::DatastoresWithoutLetter) {
+        const qsizetype letter = source.indexOf(u'D', 0, Qt::CaseInsensitive);
+        if (letter >= 0)
+            source.remove(letter, 1);
+    }
+    const qsizetype slash = source.indexOf(u'/');
+    QStringList parts = (slash < 0 ? source : source.left(slash)).split(u'.');
+    for (QString& part : parts)
+        part = part.rightJustified(3, u'0');
+    return parts.join(u'.') + (slash < 0 ? QString() : source.mid(slash));
+}
+
+QString stepwiseShown(const QString& key, DottedVariant variant) {
+    const qsizetype slash = key.indexOf(u'/');
+    QStringList parts = (slash < 0 ? key : key.left(slash)).split(u'.');
+    for (QString& part : parts) {
+        const bool number = !part.isEmpty() && std::all_of(part.cbegin(), part.cend(), [](QChar c) {
+            return c >= u'0' && c <= u'9';
+        });
+        if (variant != DottedVariant::UserNeeds || number)
+            part = stripLeadingChar(part, u'0');
+    }
+    return parts.join(u'.') + (slash < 0 ? QString() : key.mid(slash));
+}
+
+QList<DottedEntry> stepwiseSort(const QList<DottedEntry>& entries, DottedVariant variant) {
+    const QChar separator(0x1F);
+    QStringList keys;
+    for (const DottedEntry& entry : entries)
+        keys.append(stepwiseKey(entry.id, variant) + separator + entry.carried);
+    QList<DottedEntry> shown;
+    for (const QString& item : sortCollection(keys)) {
+        const qsizetype at = item.indexOf(separator);
+        shown.append({stepwiseShown(item.left(at), variant), item.mid(at + 1)});
+    }
+    return shown;
+}
+
+QString randomText(QRandomGenerator& generator, const char16_t* alphabet, int alphabetSize, int maxLength) {
+    QString text;
+    const int length = int(generator.bounded(maxLength + 1));
+    for (int k = 0; k < length; ++k)
+        text.append(QChar(alphabet[generator.bounded(alphabetSize)]));
+    return text;
+}
+
 } // namespace
 
 TEST(TextCleaners, StripLeadingChar) {
@@ -187,6 +239,56 @@ TEST(Ordering, CarriedTextComesBackExactlyAndBreaksTies) {
                                           {QStringLiteral("1.10"), QStringLiteral(",\"c\"")},
                                           {QStringLiteral("3.1"), QStringLiteral(",\"a\",\"x/y\"")},
                                           {QStringLiteral("3.1"), QStringLiteral(",\"b\",\"1.02\"")}}));
+    EXPECT_TRUE(sharedVars::collUnsorted.isEmpty());
+    EXPECT_TRUE(sharedVars::collSorted.isEmpty());
+}
+
+TEST(Ordering, SortByDottedIDAgreesWithTheStepwiseRuleOnManyIdentifiers) {
+    // Parts of any length with leading zeros, empty parts, letters (a Data Store's D in either
+    // case), tails with dots, slashes and zeros, and carried text that looks like an identifier.
+    const char16_t idAlphabet[] = u"0000123456789....Dd/x \x1F";
+    const char16_t carriedAlphabet[] = u"0 1.-/aAzZ\x1F";
+    const int idSize = int(std::size(idAlphabet)) - 1;
+    const int carriedSize = int(std::size(carriedAlphabet)) - 1;
+    const DottedVariant variants[] = {DottedVariant::UserNeeds, DottedVariant::Functions,
+                                      DottedVariant::DatastoresWithoutLetter,
+                                      DottedVariant::DatastoresWithLetter};
+    QRandomGenerator generator(20240611);
+    for (int round = 0; round < 400; ++round) {
+        const DottedVariant variant = variants[round % 4];
+        QList<DottedEntry> entries;
+        QStringList ids;
+        const int n = int(generator.bounded(60));
+        for (int i = 0; i < n; ++i) {
+            // Mostly well-formed identifiers, so that many keys share their first parts.
+            QString id = generator.bounded(3) == 0
+                             ? randomText(generator, idAlphabet, idSize, 12)
+                             : QString::number(generator.bounded(12)) + u'.' +
+                                   QString::number(generator.bounded(120)) +
+                                   (generator.bounded(2) ? u'.' + QString::number(generator.bounded(9))
+                                                         : QString()) +
+                                   (generator.bounded(4) == 0 ? u'/' + randomText(generator, idAlphabet, idSize, 4)
+                                                              : QString());
+            ids.append(id);
+            entries.append({id, randomText(generator, carriedAlphabet, carriedSize, 6)});
+        }
+        if (n > 1 && generator.bounded(2))
+            entries.append(entries.first()); // an entry twice
+        const QList<DottedEntry> expected = stepwiseSort(entries, variant);
+        ASSERT_EQ(sortEntriesByDottedID(entries, variant), expected) << round;
+
+        QStringList keys;
+        for (const QString& id : std::as_const(ids))
+            keys.append(stepwiseKey(id, variant));
+        QStringList expectedIds;
+        for (const QString& key : sortCollection(keys))
+            expectedIds.append(stepwiseShown(key, variant));
+        ASSERT_EQ(sortByDottedID(ids, variant), expectedIds) << round;
+        for (const QString& id : std::as_const(ids)) {
+            ASSERT_EQ(paddedId(id, variant), stepwiseKey(id, variant)) << id.toStdString();
+            ASSERT_EQ(unpaddedId(id, variant), stepwiseShown(id, variant)) << id.toStdString();
+        }
+    }
     EXPECT_TRUE(sharedVars::collUnsorted.isEmpty());
     EXPECT_TRUE(sharedVars::collSorted.isEmpty());
 }

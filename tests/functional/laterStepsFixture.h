@@ -1,23 +1,11 @@
 #pragma once
 
-// A copy of the sample architecture as the current database, scripted ports, and helpers that store
-// a Viewpoint's selections and read them back, for the tests of the later selection steps.
-#include "data/Database.h"
-#include "data/sharedVars.h"
-#include "functional/selectionStep.h"
-#include "scriptedPorts.h"
-#include "tempDatabase.h"
+// The shared fixture of the functional tests with helpers that store a Viewpoint's selections and
+// read them back, for the tests of the later selection steps.
+#include "functionalTestSupport.h"
 
 #include <QStringList>
 #include <QVariantList>
-
-#include <gtest/gtest.h>
-
-#include <ostream>
-
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace laterSteps {
 
@@ -34,32 +22,11 @@ inline QList<int> sampleFunctionFlows() {
     return {1, 2, 3, 4, 22, 23, 24, 68, 69, 99, 103, 104, 105, 106};
 }
 
-class LaterStepTest : public ::testing::Test {
+class LaterStepTest : public FunctionalDatabaseTest {
 protected:
-    void SetUp() override {
-        database = temp.open();
-        sharedVars::currentDatabase = database;
-        sharedVars::clearCurrentFass();
-        sharedVars::exitMode = sharedVars::exitClosed;
-    }
-
-    void TearDown() override {
-        sharedVars::currentDatabase.reset();
-        sharedVars::clearCurrentFass();
-        sharedVars::exitMode = sharedVars::exitClosed;
-    }
-
     // Stores a Viewpoint with its status; it becomes the current one unless told otherwise.
     QString makeViewpoint(const QString& id, int status, bool makeCurrent = true) {
-        database->execute(
-            QStringLiteral("INSERT INTO ArchitectureSubset (architectureSubsetID, name, description, "
-                           "status) VALUES (?, ?, '', ?)"),
-            {id, QStringLiteral("Viewpoint ") + id, status});
-        if (makeCurrent) {
-            sharedVars::currentFassOid = id;
-            sharedVars::currentFassName = QStringLiteral("Viewpoint ") + id;
-        }
-        return id;
+        return FunctionalDatabaseTest::makeViewpoint(id, status, {}, {}, makeCurrent);
     }
 
     void choose(const QString& table, const QString& id, const QVariantList& elements) {
@@ -86,17 +53,6 @@ protected:
         choose(QStringLiteral("RelationArchitectureDatastore"), id, values);
     }
 
-    // The element column of a selection table for one Viewpoint, in the order of the rows' text.
-    QStringList rows(const QString& table, const QString& field, const QString& id) {
-        QStringList values;
-        db::Recordset rs =
-            database->openRecordset(QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") + table +
-                                        QStringLiteral(" WHERE architectureSubsetID = ? ORDER BY ") + field,
-                                    db::RecordsetType::Snapshot, QVariantList{id});
-        for (; !rs.eof(); rs.moveNext())
-            values.append(rs.text(field));
-        return values;
-    }
     QList<int> flowRows(const QString& id) {
         QList<int> values;
         db::Recordset rs = database->openRecordset(
@@ -109,24 +65,15 @@ protected:
         return values;
     }
 
-    int status(const QString& id) { return sharedVars::getArchitectureSubsetStatus(id); }
-
     // The number of the Data Flow of that name in the sample.
     int flowNumber(const QString& name) {
         return database->scalar(QStringLiteral("SELECT dataflowID FROM Dataflow WHERE name = ?"), {name})
             .toInt();
     }
-
-    testsupport::PortsFixture ports;
-    testsupport::TempDatabase temp;
-    std::shared_ptr<db::Database> database;
 };
 
 inline QStringList textsOf(const QList<functional::StepNode>& entries) {
-    QStringList texts;
-    for (const functional::StepNode& entry : entries)
-        texts.append(entry.text);
-    return texts;
+    return entryTexts(entries);
 }
 
 inline QStringList keysOf(const QList<functional::StepNode>& entries) {

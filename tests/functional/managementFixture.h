@@ -1,23 +1,12 @@
 #pragma once
 
-// A copy of the sample architecture with the Organisational tables added, and helpers that store
-// Functional, Physical and Organisational Viewpoints in it for the Open, Clone and Delete tests.
-#include "data/Database.h"
+// The shared fixture of the functional tests with the Organisational tables added, and helpers that
+// store Functional, Physical and Organisational Viewpoints in it for the Open, Clone and Delete tests.
 #include "data/connection.h"
-#include "data/sharedVars.h"
-#include "scriptedPorts.h"
-#include "tempDatabase.h"
+#include "functionalTestSupport.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <gtest/gtest.h>
-
-#include <ostream>
-
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace managementTest {
 
@@ -40,19 +29,12 @@ inline QList<SelectionSample> selectionSamples() {
     };
 }
 
-class ManagementTest : public ::testing::Test {
+class ManagementTest : public FunctionalDatabaseTest {
 protected:
     void SetUp() override {
-        database = temp.open();
-        sharedVars::currentDatabase = database;
+        FunctionalDatabaseTest::SetUp();
         ASSERT_TRUE(connection::ensureOrganisationalSchema());
         ports.messages->calls.clear();
-        sharedVars::clearCurrentFass();
-        sharedVars::exitMode = sharedVars::exitClosed;
-    }
-    void TearDown() override {
-        sharedVars::currentDatabase.reset();
-        sharedVars::clearCurrentFass();
     }
 
     // A Functional Viewpoint with `rows` elements in each of its six selection tables (1 or 2).
@@ -169,9 +151,6 @@ protected:
     static inline const QString kChecked = QStringLiteral("Arch15/03/2013-10:00:00-77");
     static inline const QString kComplete = QStringLiteral("Arch20/12/2012-14:05:09-517");
 
-    testsupport::PortsFixture ports;
-    testsupport::TempDatabase temp;
-    std::shared_ptr<db::Database> database;
     qint64 physicalOfChecked = 0;
     qint64 physicalOfComplete = 0;
     qint64 organisationalOfComplete = 0;

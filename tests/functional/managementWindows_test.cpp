@@ -7,9 +7,9 @@
 #include "functional/functionalWizard.h"
 #include "functional/functionsStepMembers.h"
 #include "functional/selectionStepWindow.h"
+#include "mainWindowHost.h"
 #include "managementFixture.h"
 #include "shell/frmMain.h"
-#include "shell/menuWiring.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,31 +30,19 @@ using ports::Icon;
 
 namespace {
 
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using mainWindowHost::flush;
 
 class ManagementWindowTest : public ManagementTest {
 protected:
     void SetUp() override {
         ManagementTest::SetUp();
-        main = std::make_unique<frmMain>();
-        wireMenus(*main);
-        main->resize(1280, 800);
-        main->show();
-        // As after a database open: the Viewpoint menus on, the report menus off.
-        main->setViewpointMenusEnabled(true);
-        main->setReportMenusEnabled(false, false, false);
+        main = mainWindowHost::openAfterDatabaseOpen();
         functionsStepMembers::collAdditionalFuncId().clear();
         functionsStepMembers::collSelectedFunction().clear();
     }
 
     void TearDown() override {
-        sharedVars::exitMode = sharedVars::exitSessionEnd;
-        main.reset();
-        flush();
-        functionalWizard::restoreCursor();
+        mainWindowHost::closeAtSessionEnd(main);
         ManagementTest::TearDown();
     }
 

@@ -4,8 +4,8 @@
 #include "functional/functionalWizard.h"
 #include "functional/textEmphasis.h"
 #include "functionalTestSupport.h"
+#include "mainWindowHost.h"
 #include "shell/frmMain.h"
-#include "shell/menuWiring.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,29 +30,17 @@ const QString quitQuestionUnmoved = QStringLiteral(
     "Are you sure you want to quit, as some checked items have not been moved?\nIf yes, then your "
     "current work will be saved\n and you will be able to resume it later.");
 
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using mainWindowHost::flush;
 
 class WizardWindowTest : public FunctionalDatabaseTest {
 protected:
     void SetUp() override {
         FunctionalDatabaseTest::SetUp();
-        main = std::make_unique<frmMain>();
-        wireMenus(*main);
-        main->resize(1280, 800);
-        main->show();
-        // As after a database open: the Viewpoint menus on, the report menus off.
-        main->setViewpointMenusEnabled(true);
-        main->setReportMenusEnabled(false, false, false);
+        main = mainWindowHost::openAfterDatabaseOpen();
     }
 
     void TearDown() override {
-        sharedVars::exitMode = sharedVars::exitSessionEnd;
-        main.reset();
-        flush();
-        functionalWizard::restoreCursor();
+        mainWindowHost::closeAtSessionEnd(main);
         FunctionalDatabaseTest::TearDown();
     }
 

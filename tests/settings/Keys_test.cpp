@@ -12,13 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString namesOf(const Keys& keys) {
-    QStringList names;
-    for (const auto& key : keys)
-        names << key->Name();
-    return names.join(u',');
-}
-
 Keys abc() {
     Keys keys;
     keys.Add(u"a"_s, u"1"_s);

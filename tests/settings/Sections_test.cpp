@@ -10,13 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString namesOf(const Sections& sections) {
-    QStringList names;
-    for (const auto& section : sections)
-        names << section->Name();
-    return names.join(u',');
-}
-
 TEST(Sections, aMissingMemberGivesAnEmptyReference) {
     Sections sections;
     sections.Add(u"Database"_s);

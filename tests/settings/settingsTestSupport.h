@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <ostream>
@@ -45,6 +46,14 @@
         }
     }
     *os << shown << '"';
+}
+
+// The names of a collection's members (Keys, Sections) in their order, joined by commas.
+template <class Collection> QString namesOf(const Collection& members) {
+    QStringList names;
+    for (const auto& member : members)
+        names << member->Name();
+    return names.join(u',');
 }
 
 [[maybe_unused]] static QByteArray readFileBytes(const QString& path) {

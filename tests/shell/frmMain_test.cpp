@@ -28,8 +28,6 @@ using ports::Icon;
 
 namespace {
 
-const QString appTitle = QStringLiteral("TAVIK Selection Tool");
-
 enum class Kind { Menu, Item, Separator };
 
 struct Expected {

@@ -24,6 +24,9 @@
 
 namespace shelltest {
 
+// The title of the program's message boxes.
+inline const QString appTitle = QStringLiteral("TAVIK Selection Tool");
+
 // Answers the messages whose text it knows by that text, and the others as ScriptedMessages does.
 class TextAnsweredMessages : public testsupport::ScriptedMessages {
 public:

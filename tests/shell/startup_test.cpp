@@ -19,7 +19,6 @@ using ports::Icon;
 
 namespace {
 
-const QString appTitle = QStringLiteral("TAVIK Selection Tool");
 const QString selectFilter = QStringLiteral("Architecture database files (*.sqlite *.db)");
 
 void expectMessage(const testsupport::RecordedMessage& message, const QString& text, Buttons buttons,
