@@ -4,6 +4,7 @@
 #include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "functional/consistencyCheck.h"
+#include "functional/stepQueries.h"
 
 #include <QSet>
 
@@ -39,22 +40,6 @@ const TreeTraits& traits(Tree tree) {
 
 QString latin(const char* text) {
     return QString::fromLatin1(text);
-}
-
-db::Database& database() {
-    if (!sharedVars::currentDatabase)
-        throw db::Error(db::errDatabaseClosed, QStringLiteral("No database is open."));
-    return *sharedVars::currentDatabase;
-}
-
-// An element's name and description joined as the descriptions of this window show them; a missing
-// description leaves the name and the joint.
-QString nameAndDescription(const QString& table, const QString& idColumn, const QString& id) {
-    return lookups::descriptionBySQL(
-        QStringLiteral("SELECT ifnull(name, '') || ' - ' || ifnull(description, '') "
-                       "AS descr FROM ") +
-            table + QStringLiteral(" WHERE ") + idColumn + QStringLiteral(" = ?"),
-        {id});
 }
 
 const QStringList& captions() {
@@ -111,7 +96,7 @@ QList<Node> buildTree(Tree tree, const QList<Row>& rows) {
 QList<Node> readTree(Tree tree, const QString& architectureSubsetID) {
     const TreeTraits& t = traits(tree);
     db::Recordset rs =
-        database().openQuery(latin(t.query), db::NamedParams{{latin(t.parameter), architectureSubsetID}},
+        sharedVars::database().openQuery(latin(t.query), db::NamedParams{{latin(t.parameter), architectureSubsetID}},
                              db::RecordsetType::ForwardOnly);
     QList<Row> rows;
     for (; !rs.eof(); rs.moveNext()) {
@@ -131,14 +116,14 @@ QString nodeDescription(Tree tree, const QString& key, const QString& text) {
     const QString id = key.mid(at + marker.size());
     switch (tree) {
     case Tree::Functions:
-        return nameAndDescription(QStringLiteral("Function"), QStringLiteral("functionID"), id);
+        return functional::stepQueries::nameAndDescription(QStringLiteral("Function"), QStringLiteral("functionID"), id);
     case Tree::Datastores:
-        return nameAndDescription(QStringLiteral("Datastore"), QStringLiteral("datastoreID"), u'D' + id);
+        return functional::stepQueries::nameAndDescription(QStringLiteral("Datastore"), QStringLiteral("datastoreID"), u'D' + id);
     case Tree::TerminatorsActors:
         break;
     }
     if (!consistencyCheck::isActorIdentifier(id))
-        return nameAndDescription(QStringLiteral("Terminator"), QStringLiteral("terminatorID"), id);
+        return functional::stepQueries::nameAndDescription(QStringLiteral("Terminator"), QStringLiteral("terminatorID"), id);
     return lookups::descriptionBySQL(QStringLiteral("SELECT name AS descr FROM Actor WHERE actorID = ?"),
                                      {id});
 }
