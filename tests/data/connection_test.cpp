@@ -20,7 +20,7 @@ TEST(PathHelpers, NormalisePath) {
         {"//server/share//x.sqlite", "//server/share/x.sqlite"},
         {"//", "/"}, // two characters are not a network path
         {"/data/./arch.sqlite", "/data/arch.sqlite"},
-        {"C:\\data\\x.mdb", "C:\\data\\x.mdb"}, // a backslash is an ordinary character here
+        {"C:\\data\\x.sqlite", "C:\\data\\x.sqlite"}, // a backslash is an ordinary character here
         {"", ""},
     };
     for (const Case& c : cases)
@@ -42,7 +42,7 @@ TEST(PathHelpers, BaseNameAndFolder) {
         {"/home/p/", "", "/home/p"},
         {"arch.sqlite", "arch", ""},
         {"/arch.sqlite", "arch", ""},
-        {"C:x.mdb", "C:x", ""}, // no drive letters: ":" is an ordinary character
+        {"C:x.sqlite", "C:x", ""}, // no drive letters: ":" is an ordinary character
     };
     for (const Case& c : cases) {
         EXPECT_EQ(getFileBaseName(QString::fromUtf8(c.path)), QString::fromUtf8(c.base)) << c.path;
