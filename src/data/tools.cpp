@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace tools {
 
@@ -40,16 +42,10 @@ bool allDigits(QStringView text) {
            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// Where the body of an identifier or key ends: at its first "/" (the tail of a copied element
-// runs from there to the end), else at its end.
-qsizetype bodyEnd(QStringView id) {
-    const qsizetype slash = id.indexOf(u'/');
-    return slash < 0 ? id.size() : slash;
-}
-
 // Appends the key of paddedId in one pass over the identifier: every dot-separated part of the
-// body left-filled with "0" to three characters (an empty part becomes 000), then the tail.
-void appendPaddedKey(const QString& id, DottedVariant variant, QString& key) {
+// body (up to the first "/") left-filled with "0" to three characters (an empty part becomes 000),
+// then the tail from that "/" as it was.
+void appendKey(const QString& id, DottedVariant variant, std::vector<char16_t>& out) {
     QString withoutLetter;
     QStringView source = id;
     if (variant == DottedVariant::DatastoresWithoutLetter) {
@@ -60,62 +56,112 @@ void appendPaddedKey(const QString& id, DottedVariant variant, QString& key) {
             source = withoutLetter;
         }
     }
-    const qsizetype end = bodyEnd(source);
-    const QStringView body = source.left(end);
-    key.reserve(key.size() + source.size() + 8);
-    qsizetype start = 0;
-    for (;;) {
-        qsizetype dot = body.indexOf(u'.', start);
-        if (dot < 0)
-            dot = end;
-        for (qsizetype filled = dot - start; filled < 3; ++filled)
-            key.append(u'0');
-        key.append(body.mid(start, dot - start));
-        if (dot == end)
-            break;
-        key.append(u'.');
-        start = dot + 1;
+    const char16_t* text = source.utf16();
+    const size_t size = size_t(source.size());
+    size_t end = 0;
+    size_t parts = 1;
+    for (; end < size && text[end] != u'/'; ++end)
+        parts += text[end] == u'.';
+    // Written in place: at most three filling zeros per part (an empty part gets three).
+    const size_t base = out.size();
+    out.resize(base + size + 3 * parts);
+    char16_t* write = out.data() + base;
+    size_t start = 0;
+    for (size_t i = 0; i <= end; ++i) {
+        if (i < end && text[i] != u'.')
+            continue;
+        for (size_t filled = i - start; filled < 3; ++filled)
+            *write++ = u'0';
+        write = std::copy(text + start, text + i, write);
+        if (i < end)
+            *write++ = u'.';
+        start = i + 1;
     }
-    key.append(source.mid(end));
+    write = std::copy(text + end, text + size, write);
+    out.resize(size_t(write - out.data()));
 }
 
-// Appends the shown form of a key in one pass: the filling zeros of every part stripped as
-// stripLeadingChar strips them, the tail as it was. The User Needs lists show every part as a plain
-// number: there a part is stripped only when it is all digits, any other part stays as it is.
-void appendShownId(QStringView key, DottedVariant variant, QString& shown) {
-    const qsizetype end = bodyEnd(key);
-    const QStringView body = key.left(end);
-    shown.reserve(shown.size() + key.size());
+// The shown form of a key, in one pass: the filling zeros of every part stripped as
+// stripLeadingChar strips them (a part of zeros alone, or an empty one, shows as 0), the tail as
+// it was. The User Needs lists show every part as a plain number: there a part is stripped only
+// when it is all digits, any other part stays as it is.
+QString shownOf(const char16_t* key, qsizetype size, DottedVariant variant) {
+    qsizetype end = 0;
+    qsizetype parts = 1;
+    for (; end < size && key[end] != u'/'; ++end)
+        parts += key[end] == u'.';
+    // Written in place: an empty part grows to one character, no other part grows.
+    QString shown(size + parts, Qt::Uninitialized);
+    char16_t* const first = reinterpret_cast<char16_t*>(shown.data());
+    char16_t* write = first;
     qsizetype start = 0;
-    for (;;) {
-        qsizetype dot = body.indexOf(u'.', start);
-        if (dot < 0)
-            dot = end;
-        const QStringView part = body.mid(start, dot - start);
+    for (qsizetype i = 0; i <= end; ++i) {
+        if (i < end && key[i] != u'.')
+            continue;
+        const char16_t* part = key + start;
+        const qsizetype length = i - start;
         qsizetype zeros = 0;
-        while (zeros < part.size() && part.at(zeros) == u'0')
+        while (zeros < length && part[zeros] == u'0')
             ++zeros;
-        if (variant == DottedVariant::UserNeeds && !allDigits(part))
-            shown.append(part);
-        else if (zeros == part.size())
-            shown.append(u'0');
+        if (variant == DottedVariant::UserNeeds && !allDigits(QStringView(part, length)))
+            write = std::copy(part, part + length, write);
+        else if (zeros == length)
+            *write++ = u'0';
         else
-            shown.append(part.mid(zeros));
-        if (dot == end)
-            break;
-        shown.append(u'.');
-        start = dot + 1;
+            write = std::copy(part + zeros, part + length, write);
+        if (i < end)
+            *write++ = u'.';
+        start = i + 1;
     }
-    shown.append(key.mid(end));
+    write = std::copy(key + end, key + size, write);
+    shown.truncate(write - first);
+    return shown;
 }
 
-// The order of sortCollection, reached by the library's sort: items that neither precedes are the
-// same text, so any correct sort gives the same list.
-QStringList sortedByCharacterCode(const QStringList& list) {
-    QStringList sorted = list;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
-}
+// The sort items of one ordering side by side in one buffer, so that no text is made for a key,
+// sorted by character code: the order of sortCollection (items that neither precedes are the same
+// text, so any correct sort gives the same list). Each item carries its first twelve characters
+// packed into three numbers, which decide nearly every comparison without reading the buffer.
+class SortItems {
+public:
+    explicit SortItems(qsizetype count) {
+        m_items.reserve(size_t(count));
+        m_text.reserve(size_t(count) * 16);
+    }
+    std::vector<char16_t>& text() { return m_text; }
+    // Ends the item that the text has received since the last one.
+    void close() {
+        const size_t start = m_items.empty() ? 0 : size_t(m_items.back().start) + m_items.back().size;
+        Item item{{0, 0, 0}, quint32(start), quint32(m_text.size() - start)};
+        const size_t packed = std::min<size_t>(item.size, 4 * std::size(item.head));
+        for (size_t k = 0; k < packed; ++k)
+            item.head[k / 4] |= quint64(m_text[start + k]) << (16 * (3 - k % 4));
+        m_items.push_back(item);
+    }
+    void sort() {
+        const char16_t* text = m_text.data();
+        std::sort(m_items.begin(), m_items.end(), [text](const Item& a, const Item& b) {
+            for (size_t k = 0; k < std::size(a.head); ++k) {
+                if (a.head[k] != b.head[k])
+                    return a.head[k] < b.head[k];
+            }
+            return std::u16string_view(text + a.start, a.size) < std::u16string_view(text + b.start, b.size);
+        });
+    }
+    qsizetype count() const { return qsizetype(m_items.size()); }
+    const char16_t* at(qsizetype k) const { return m_text.data() + m_items[size_t(k)].start; }
+    qsizetype sizeAt(qsizetype k) const { return qsizetype(m_items[size_t(k)].size); }
+
+private:
+    // 32 bytes; the texts of one ordering stay far below 4 GB.
+    struct Item {
+        quint64 head[3];
+        quint32 start;
+        quint32 size;
+    };
+    std::vector<char16_t> m_text;
+    std::vector<Item> m_items;
+};
 
 } // namespace
 
@@ -198,65 +244,48 @@ void clearCollection(QStringList* list) {
 }
 
 QString paddedId(const QString& id, DottedVariant variant) {
-    QString key;
-    appendPaddedKey(id, variant, key);
-    return key;
+    std::vector<char16_t> key;
+    appendKey(id, variant, key);
+    return QString(reinterpret_cast<const QChar*>(key.data()), qsizetype(key.size()));
 }
 
 QString unpaddedId(const QString& key, DottedVariant variant) {
-    QString shown;
-    appendShownId(key, variant, shown);
-    return shown;
+    return shownOf(QStringView(key).utf16(), key.size(), variant);
 }
 
-// The keys are built and read back in one pass each, and sorted by the library's sort: the
-// identifiers of a whole architecture are ordered at every fill of a step.
+// The identifiers of a whole architecture are ordered at every fill of a step: the keys are made
+// and read back in one pass each, inside one buffer, and sorted by the library's sort.
 QStringList sortByDottedID(const QStringList& ids, DottedVariant variant) {
-    sharedVars::collUnsorted = QStringList();
-    sharedVars::collUnsorted.reserve(ids.size());
+    SortItems items(ids.size());
     for (const QString& id : ids) {
-        QString key;
-        appendPaddedKey(id, variant, key);
-        sharedVars::collUnsorted.append(std::move(key));
+        appendKey(id, variant, items.text());
+        items.close();
     }
-    sharedVars::collSorted = sortedByCharacterCode(sharedVars::collUnsorted);
+    items.sort();
     QStringList shown;
-    shown.reserve(sharedVars::collSorted.size());
-    for (const QString& key : std::as_const(sharedVars::collSorted)) {
-        QString item;
-        appendShownId(key, variant, item);
-        shown.append(std::move(item));
-    }
-    clearCollection(&sharedVars::collUnsorted);
-    clearCollection(&sharedVars::collSorted);
-    sharedVars::idParts.clear();
+    shown.reserve(items.count());
+    for (qsizetype k = 0; k < items.count(); ++k)
+        shown.append(shownOf(items.at(k), items.sizeAt(k), variant));
     return shown;
 }
 
 QList<DottedEntry> sortEntriesByDottedID(const QList<DottedEntry>& entries, DottedVariant variant) {
-    sharedVars::collUnsorted = QStringList();
-    sharedVars::collUnsorted.reserve(entries.size());
+    SortItems items(entries.size());
     for (const DottedEntry& entry : entries) {
-        QString item;
-        appendPaddedKey(entry.id, variant, item);
-        item.reserve(item.size() + 1 + entry.carried.size());
-        item.append(kCarriedSeparator);
-        item.append(entry.carried);
-        sharedVars::collUnsorted.append(std::move(item));
+        appendKey(entry.id, variant, items.text());
+        items.text().push_back(kCarriedSeparator.unicode());
+        items.text().insert(items.text().end(), entry.carried.utf16(),
+                            entry.carried.utf16() + entry.carried.size());
+        items.close();
     }
-    sharedVars::collSorted = sortedByCharacterCode(sharedVars::collUnsorted);
+    items.sort();
     QList<DottedEntry> shown;
-    shown.reserve(sharedVars::collSorted.size());
-    for (const QString& item : std::as_const(sharedVars::collSorted)) {
+    shown.reserve(items.count());
+    for (qsizetype k = 0; k < items.count(); ++k) {
+        const QStringView item(items.at(k), items.sizeAt(k));
         const qsizetype at = item.indexOf(kCarriedSeparator);
-        DottedEntry entry;
-        appendShownId(QStringView(item).left(at), variant, entry.id);
-        entry.carried = item.mid(at + 1);
-        shown.append(std::move(entry));
+        shown.append({shownOf(item.utf16(), at, variant), item.mid(at + 1).toString()});
     }
-    clearCollection(&sharedVars::collUnsorted);
-    clearCollection(&sharedVars::collSorted);
-    sharedVars::idParts.clear();
     return shown;
 }
 

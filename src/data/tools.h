@@ -67,8 +67,8 @@ QString paddedId(const QString& id, DottedVariant variant = DottedVariant::Funct
 QString unpaddedId(const QString& key, DottedVariant variant = DottedVariant::Functions);
 
 // Dotted identifiers in numeric order, in their shown form (1.9.2, 1.9.2/A, 1.9.2/B, 1.10.2).
-// Runs through the shared scratch lists sharedVars::collUnsorted and collSorted (empty afterwards);
-// the keys are sorted in the order of sortCollection.
+// The keys are sorted in the order of sortCollection, in a working buffer of the call's own: the
+// shared scratch lists sharedVars::collUnsorted and collSorted are left empty.
 QStringList sortByDottedID(const QStringList& ids, DottedVariant variant = DottedVariant::Functions);
 // The same with carried text: ordered by key, then by carried text; each result is the shown
 // identifier directly followed by its carried text (for the carried report lines, and the Data Stores

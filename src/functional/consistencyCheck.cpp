@@ -77,18 +77,20 @@ const WarningClass warningClasses[] = {
 // The one flow of each element that the stored query names, in one statement; the Viewpoint's
 // identifier is bound like the stored query's own parameter. The target and the parent end are
 // joined apart, so that each join can use its index (a flow with both ends at the element is
-// listed once).
+// listed once). The stored query, the costliest read of the check, is run once for both halves,
+// and its few rows lead each join (CROSS JOIN keeps that order): led by the Viewpoint's many
+// chosen flows instead, each half would cost as much again.
 QString warningSql(const WarningClass& c) {
     const QString half = QStringLiteral("SELECT Dataflow.dataflowID AS dataflowid, Dataflow.name AS DFName, "
-                                        "q.%1 AS %1, q.name AS %2 FROM %3 AS q "
-                                        "JOIN Dataflow ON Dataflow.%5ID = q.%1 AND Dataflow.%5Type = '%4' "
-                                        "JOIN RelationArchitectureDataflow "
+                                        "q.%1 AS %1, q.name AS %2 FROM countedElements AS q "
+                                        "CROSS JOIN Dataflow ON Dataflow.%4ID = q.%1 AND Dataflow.%4Type = '%3' "
+                                        "CROSS JOIN RelationArchitectureDataflow "
                                         "ON RelationArchitectureDataflow.dataflowID = Dataflow.dataflowID "
                                         "WHERE RelationArchitectureDataflow.architectureSubsetID = "
                                         "{Architecture Subset ID}");
-    return half.arg(c.idColumn, c.nameAlias, c.countQuery, c.endType, QStringLiteral("target")) +
-           QStringLiteral(" UNION ") +
-           half.arg(c.idColumn, c.nameAlias, c.countQuery, c.endType, QStringLiteral("parent")) +
+    return QStringLiteral("WITH countedElements AS MATERIALIZED (SELECT * FROM %1) ").arg(c.countQuery) +
+           half.arg(c.idColumn, c.nameAlias, c.endType, QStringLiteral("target")) + QStringLiteral(" UNION ") +
+           half.arg(c.idColumn, c.nameAlias, c.endType, QStringLiteral("parent")) +
            QStringLiteral(" ORDER BY %1, dataflowid").arg(c.idColumn);
 }
 

@@ -40,6 +40,18 @@ Qt::CheckState checkState(bool ticked) {
     return ticked ? Qt::Checked : Qt::Unchecked;
 }
 
+// Never tristate: a parent's tick is the user's, not a sum of its children.
+constexpr Qt::ItemFlags entryFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+
+// An entry is built whole before its list takes it: the list then hears of the new row alone, not
+// of every value set on it.
+QListWidgetItem* listItem(const QString& text, bool ticked) {
+    auto* item = new QListWidgetItem(text);
+    item->setFlags(entryFlags);
+    item->setCheckState(checkState(ticked));
+    return item;
+}
+
 QFont arial(double points) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
@@ -154,6 +166,8 @@ void selectionStepWindow::buildControls() {
         m_tree->setHeaderHidden(true);
         m_tree->setColumnCount(1);
         m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+        // Every row is one line with its tick box: the tree lays out thousands of them unmeasured.
+        m_tree->setUniformRowHeights(true);
         connect(m_tree, &QTreeWidget::itemChanged, this,
                 [this](QTreeWidgetItem* item, int) { offeredTreeItemChanged(item); });
         connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
@@ -173,6 +187,7 @@ void selectionStepWindow::buildControls() {
     } else {
         m_lstOrig = new QListWidget(m_client);
         add(m_lstOrig, QStringLiteral("lstOrig"));
+        m_lstOrig->setUniformItemSizes(true);
         connect(m_lstOrig, &QListWidget::itemChanged, this,
                 [this](QListWidgetItem* item) { offeredListItemChanged(item); });
         connect(m_lstOrig, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -186,6 +201,7 @@ void selectionStepWindow::buildControls() {
     }
     m_lstDest = new QListWidget(m_client);
     add(m_lstDest, QStringLiteral("lstDest"));
+    m_lstDest->setUniformItemSizes(true);
     connect(m_lstDest, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* item) { chosenItemChanged(item); });
     connect(m_lstDest, &QListWidget::itemClicked, this,
@@ -330,29 +346,41 @@ void selectionStepWindow::renderOffered() {
         const QSignalBlocker blocker(m_tree);
         m_tree->clear();
         m_treeItems.clear();
-        std::function<void(QTreeWidgetItem*, const functional::StepNode&)> addNode =
-            [&](QTreeWidgetItem* parent, const functional::StepNode& node) {
-                auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
-                // Never tristate: a parent's tick is the user's, not a sum of its children.
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        // The nodes are built whole, each with the nodes below it, and the tree takes them in one
+        // insertion instead of one per node; an item opens only once it stands in the tree.
+        QList<QTreeWidgetItem*> expanded;
+        std::function<QTreeWidgetItem*(const functional::StepNode&)> itemFor =
+            [&](const functional::StepNode& node) {
+                auto* item = new QTreeWidgetItem();
+                item->setFlags(entryFlags);
                 item->setText(0, node.text);
                 item->setData(0, KeyRole, node.key);
                 item->setCheckState(0, checkState(node.ticked));
                 m_treeItems.insert(node.key, item);
                 for (const functional::StepNode& child : node.children)
-                    addNode(item, child);
-                item->setExpanded(node.expanded);
+                    item->addChild(itemFor(child));
+                if (node.expanded)
+                    expanded.append(item);
+                return item;
             };
+        QList<QTreeWidgetItem*> topLevel;
+        topLevel.reserve(nodes.size());
         for (const functional::StepNode& node : nodes)
-            addNode(nullptr, node);
+            topLevel.append(itemFor(node));
+        m_tree->addTopLevelItems(topLevel);
+        for (QTreeWidgetItem* item : std::as_const(expanded))
+            item->setExpanded(true);
     } else {
         const QSignalBlocker blocker(m_lstOrig);
         m_lstOrig->clear();
-        for (const functional::StepNode& node : nodes) {
-            auto* item = new QListWidgetItem(node.text, m_lstOrig);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        m_listRows.clear();
+        m_listRows.reserve(nodes.size());
+        for (int row = 0; row < nodes.size(); ++row) {
+            const functional::StepNode& node = nodes.at(row);
+            QListWidgetItem* item = listItem(node.text, node.ticked);
             item->setData(KeyRole, node.key);
-            item->setCheckState(checkState(node.ticked));
+            m_lstOrig->addItem(item);
+            m_listRows.insert(node.key, row);
         }
     }
 }
@@ -360,20 +388,22 @@ void selectionStepWindow::renderOffered() {
 void selectionStepWindow::renderChosen() {
     const QSignalBlocker blocker(m_lstDest);
     m_lstDest->clear();
-    for (const functional::StepNode& entry : m_step->chosen()) {
-        auto* item = new QListWidgetItem(entry.text, m_lstDest);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(checkState(entry.ticked));
-    }
+    for (const functional::StepNode& entry : m_step->chosen())
+        m_lstDest->addItem(listItem(entry.text, entry.ticked));
 }
 
 void selectionStepWindow::renderTicks() {
     if (m_tree) {
         const QSignalBlocker blocker(m_tree);
-        for (auto it = m_treeItems.constBegin(); it != m_treeItems.constEnd(); ++it) {
-            if (const functional::StepNode* node = m_step->findOffered(it.key()))
-                it.value()->setCheckState(0, checkState(node->ticked));
-        }
+        // One walk of the step's nodes; each finds its item by its key.
+        std::function<void(const QList<functional::StepNode>&)> show =
+            [&](const QList<functional::StepNode>& level) {
+                for (const functional::StepNode& node : level) {
+                    setOfferedTick(node);
+                    show(node.children);
+                }
+            };
+        show(m_step->offered());
     } else {
         const QSignalBlocker blocker(m_lstOrig);
         const QList<functional::StepNode>& nodes = m_step->offered();
@@ -384,6 +414,30 @@ void selectionStepWindow::renderTicks() {
     const QList<functional::StepNode>& chosen = m_step->chosen();
     for (int row = 0; row < m_lstDest->count() && row < chosen.size(); ++row)
         m_lstDest->item(row)->setCheckState(checkState(chosen.at(row).ticked));
+}
+
+void selectionStepWindow::renderOfferedTicksFrom(const QString& key) {
+    const functional::StepNode* from = m_step->findOffered(key);
+    if (!from)
+        return;
+    const QSignalBlocker blocker(m_tree ? static_cast<QAbstractItemView*>(m_tree) : m_lstOrig);
+    std::function<void(const functional::StepNode&)> show = [&](const functional::StepNode& node) {
+        setOfferedTick(node);
+        for (const functional::StepNode& child : node.children)
+            show(child);
+    };
+    show(*from);
+}
+
+void selectionStepWindow::setOfferedTick(const functional::StepNode& node) {
+    if (m_tree) {
+        if (QTreeWidgetItem* item = m_treeItems.value(node.key))
+            item->setCheckState(0, checkState(node.ticked));
+        return;
+    }
+    const int row = m_listRows.value(node.key, -1);
+    if (row >= 0 && row < m_lstOrig->count())
+        m_lstOrig->item(row)->setCheckState(checkState(node.ticked));
 }
 
 void selectionStepWindow::renderCurrents() {
@@ -399,11 +453,9 @@ void selectionStepWindow::renderCurrents() {
         }
     } else {
         const QSignalBlocker blocker(m_lstOrig);
-        int row = -1;
-        for (int i = 0; i < m_lstOrig->count(); ++i) {
-            if (!key.isEmpty() && m_lstOrig->item(i)->data(KeyRole).toString() == key)
-                row = i;
-        }
+        int row = key.isEmpty() ? -1 : m_listRows.value(key, -1);
+        if (row >= m_lstOrig->count())
+            row = -1;
         m_lstOrig->setCurrentRow(row);
         if (row < 0)
             m_lstOrig->clearSelection();
@@ -504,7 +556,8 @@ void selectionStepWindow::offeredTickChanged(const QString& key, bool ticked) {
         return;
     handle([&] {
         m_step->tickOffered(key, ticked);
-        renderTicks();
+        // A tick changes the entry and, in a tree, the nodes below it; nothing else.
+        renderOfferedTicksFrom(key);
         renderCurrents();
         renderTexts();
     });

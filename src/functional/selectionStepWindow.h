@@ -88,6 +88,9 @@ private:
     void renderChosen();
     void renderCurrents();
     void renderTicks();
+    // The ticks of the offered entry with that key and of the nodes below it, as the step holds them.
+    void renderOfferedTicksFrom(const QString& key);
+    void setOfferedTick(const functional::StepNode& node);
     void renderTexts();
     void renderButtons();
 
@@ -145,4 +148,6 @@ private:
     QLineEdit* m_txtDirection = nullptr;
     QHash<QString, QWidget*> m_controls;
     QHash<QString, QTreeWidgetItem*> m_treeItems;
+    // The row of each entry of the offered list, by key.
+    QHash<QString, int> m_listRows;
 };

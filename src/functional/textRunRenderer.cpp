@@ -1,6 +1,7 @@
 #include "functional/textRunRenderer.h"
 
 #include <QFont>
+#include <QTextFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,9 +13,8 @@ namespace {
 
 class Renderer {
 public:
-    explicit Renderer(QTextEdit& box)
-        : m_box(box), m_document(*box.document()), m_cursor(&m_document), m_ownSize(box.font().pointSizeF()) {
-    }
+    Renderer(const QTextEdit& box, QTextDocument& document)
+        : m_box(box), m_document(document), m_cursor(&m_document), m_ownSize(box.font().pointSizeF()) {}
 
     void write(const textRuns::TextRuns& runs) {
         m_cursor.beginEditBlock();
@@ -26,24 +26,35 @@ public:
     }
 
 private:
+    // A paragraph end inserted by the cursor starts a paragraph with the paragraph format of the one
+    // it ends, so the run's text goes in whole once the first paragraph of its own has its format.
     void write(const textRuns::TextRun& run) {
         QString text = run.text;
         text.replace(textRuns::lineEnd, QStringLiteral("\n"));
-        const QStringList paragraphs = text.split(u'\n');
+        if (text.isEmpty())
+            return;
+        const qsizetype firstEnd = text.indexOf(u'\n');
+        const bool endsParagraph = text.endsWith(u'\n');
+        // Each line end becomes a paragraph separator, which the cursor never joins with a carriage
+        // return before it: such a return stays a paragraph end of its own.
+        text.replace(u'\n', QChar::ParagraphSeparator);
         const QTextCharFormat format = charFormat(run);
-        for (int k = 0; k < paragraphs.size(); ++k) {
-            const bool endsParagraph = k + 1 < paragraphs.size();
-            if (m_blockPending && (endsParagraph || !paragraphs.at(k).isEmpty())) {
-                formatBlock(run);
-                m_blockPending = false;
+        if (!m_blockPending) {
+            // The first paragraph was started by an earlier run and keeps its format.
+            if (firstEnd < 0) {
+                m_cursor.insertText(text, format);
+                return;
             }
-            if (!paragraphs.at(k).isEmpty())
-                m_cursor.insertText(paragraphs.at(k), format);
-            if (endsParagraph) {
-                m_cursor.insertBlock(m_cursor.blockFormat(), format);
-                m_blockPending = true;
-            }
+            m_cursor.insertText(text.left(firstEnd + 1), format);
+            m_blockPending = true;
+            text.remove(0, firstEnd + 1);
+            if (text.isEmpty())
+                return;
         }
+        formatBlock(run);
+        m_blockPending = false;
+        m_cursor.insertText(text, format);
+        m_blockPending = endsParagraph;
     }
 
     QTextCharFormat charFormat(const textRuns::TextRun& run) const {
@@ -82,7 +93,7 @@ private:
         m_cursor.createList(listFormat);
     }
 
-    QTextEdit& m_box;
+    const QTextEdit& m_box;
     QTextDocument& m_document;
     QTextCursor m_cursor;
     double m_ownSize;
@@ -92,9 +103,25 @@ private:
 } // namespace
 
 void render(QTextEdit& box, const textRuns::TextRuns& runs) {
+    // A report of many thousand paragraphs is written into a document of its own and handed to the
+    // box whole: the box then lays out what is in view and the rest in steps, instead of the whole
+    // text at once after the edit, and no undo history of the writing is kept.
+    auto* document = new QTextDocument(&box);
+    // What a report sets on the whole document stays until another sets it, as in one document.
+    document->setDefaultFont(box.document()->defaultFont());
+    document->setIndentWidth(box.document()->indentWidth());
+    document->setUndoRedoEnabled(false);
+    // Made first, as the box's own document has it, so that the lists get the same object numbers.
+    document->rootFrame();
+    Renderer(box, *document).write(runs);
+    document->setUndoRedoEnabled(true);
+    QTextDocument* previous = box.document();
+    // The box deletes its own first document itself; one that an earlier report gave it is ours.
+    const bool previousIsOurs = previous->parent() == &box;
     box.setReadOnly(false);
-    box.clear();
-    Renderer(box).write(runs);
+    box.setDocument(document);
+    if (previousIsOurs)
+        delete previous;
     QTextCursor start(box.document());
     start.setPosition(0);
     box.setTextCursor(start);

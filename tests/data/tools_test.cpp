@@ -10,6 +10,13 @@
 
 using namespace tools;
 
+namespace tools {
+// Failures show the identifier and its carried text, not their bytes.
+void PrintTo(const DottedEntry& entry, std::ostream* out) {
+    *out << '{' << entry.id.toStdString() << " | " << entry.carried.toStdString() << '}';
+}
+} // namespace tools
+
 namespace {
 
 QStringList list(std::initializer_list<const char*> items) {

@@ -557,6 +557,42 @@ TEST_F(ConsistencyCheckTest, missingTerminatorsAndActorsTogether) {
                            QStringLiteral("signal_aspects>T4"), QStringLiteral("wait_indication>T1.1")}));
 }
 
+// A flow whose two ends are the same element (its identifier written in either case) is one flow of
+// that element: alone it makes a warning, listed once; beside another flow it makes none.
+TEST_F(ConsistencyCheckTest, aFlowFromAnElementToItselfCountsOnce) {
+    const auto addFlow = [&](const QString& name, const QString& parent, const QString& parentType,
+                             const QString& target, const QString& targetType) {
+        database->execute(QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, "
+                                         "targetID, targetType) VALUES (?, '', ?, ?, ?, ?)"),
+                          {name, parent, parentType, target, targetType});
+    };
+    addFlow(QStringLiteral("event_record_rollover"), QStringLiteral("3.8.1"), QStringLiteral("F"),
+            QStringLiteral("3.8.1"), QStringLiteral("F"));
+    addFlow(QStringLiteral("incident_log_compaction"), QStringLiteral("D3"), QStringLiteral("D"),
+            QStringLiteral("d3"), QStringLiteral("D"));
+    addFlow(QStringLiteral("road_works_merge"), QStringLiteral("D4"), QStringLiteral("D"), QStringLiteral("D4"),
+            QStringLiteral("D"));
+    addFlow(QStringLiteral("road_works_notice"), QStringLiteral("D4"), QStringLiteral("D"), QStringLiteral("T4"),
+            QStringLiteral("T"));
+    build({{QStringLiteral("3.8.1")},
+           {QStringLiteral("D3"), QStringLiteral("D4")},
+           {},
+           {},
+           {QStringLiteral("event_record_rollover"), QStringLiteral("incident_log_compaction"),
+            QStringLiteral("road_works_merge"), QStringLiteral("road_works_notice")}});
+    const consistencyCheck::CheckOutcome outcome = consistencyCheck::checkFassConsistency();
+
+    ASSERT_TRUE(outcome.completed) << ports.messages->texts().join(u'|').toStdString();
+    using consistencyCheck::SingleFlowElement;
+    EXPECT_EQ(outcome.findings.singleFlow(FindingClass::FunctionsWithOneDataflow),
+              QList<SingleFlowElement>({{QStringLiteral("3.8.1"), QStringLiteral("Record event data"),
+                                         QStringLiteral("event_record_rollover")}}));
+    // D4 has its flow to itself and one more.
+    EXPECT_EQ(outcome.findings.singleFlow(FindingClass::DatastoresWithOneDataflow),
+              QList<SingleFlowElement>({{QStringLiteral("D3"), QStringLiteral("Incident log"),
+                                         QStringLiteral("incident_log_compaction")}}));
+}
+
 TEST(ActorIdentifier, firstDotAtTheSecondCharacterOrLater) {
     EXPECT_TRUE(consistencyCheck::isActorIdentifier(QStringLiteral("T1.1")));
     EXPECT_TRUE(consistencyCheck::isActorIdentifier(QStringLiteral("T15.1")));

@@ -1,5 +1,6 @@
 -- The chosen Functions that exactly one chosen Data Flow has as an end (a flow with both ends
--- at the element counts once).
+-- at the element counts once: its second end is left out). Only the ends at chosen Functions
+-- are counted.
 SELECT ends.functionID, MAX(Function.name) AS name
 FROM (
     SELECT Dataflow.parentID AS functionID, Dataflow.dataflowID
@@ -7,15 +8,22 @@ FROM (
     JOIN Dataflow ON Dataflow.dataflowID = RelationArchitectureDataflow.dataflowID
     WHERE RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID}
       AND Dataflow.parentType = 'F'
-    UNION
+      AND Dataflow.parentID IN (
+          SELECT RelationArchitectureFunction.functionID FROM RelationArchitectureFunction
+          WHERE RelationArchitectureFunction.architectureSubsetID = {Architecture Subset ID}
+      )
+    UNION ALL
     SELECT Dataflow.targetID AS functionID, Dataflow.dataflowID
     FROM RelationArchitectureDataflow
     JOIN Dataflow ON Dataflow.dataflowID = RelationArchitectureDataflow.dataflowID
     WHERE RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID}
       AND Dataflow.targetType = 'F'
+      AND NOT (Dataflow.parentType IS 'F' AND Dataflow.parentID IS Dataflow.targetID)
+      AND Dataflow.targetID IN (
+          SELECT RelationArchitectureFunction.functionID FROM RelationArchitectureFunction
+          WHERE RelationArchitectureFunction.architectureSubsetID = {Architecture Subset ID}
+      )
 ) AS ends
-JOIN RelationArchitectureFunction ON RelationArchitectureFunction.functionID = ends.functionID
-    AND RelationArchitectureFunction.architectureSubsetID = {Architecture Subset ID}
 LEFT JOIN Function ON Function.functionID = ends.functionID
 GROUP BY ends.functionID
 HAVING COUNT(*) = 1
