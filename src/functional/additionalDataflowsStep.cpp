@@ -7,34 +7,32 @@ namespace functional {
 
 AdditionalDataflowsStep::AdditionalDataflowsStep() : DataflowListStep(StepId::AdditionalDataFlows) {}
 
-QString AdditionalDataflowsStep::sideSql(bool held) {
+QString AdditionalDataflowsStep::fillSql() {
     // One pass over the Data Flows; a flow whose two ends are chosen Data Stores is one row. The
-    // type letters of the ends are not consulted.
+    // type letters of the ends are not consulted. The Viewpoint holds a flow at most once, so the
+    // join adds no row.
     return QStringLiteral(
-               "SELECT Dataflow.dataflowID AS dataflowid, Dataflow.name AS Name FROM Dataflow "
-               "WHERE (Dataflow.parentID IN (SELECT RelationArchitectureDatastore.datastoreID "
-               "FROM RelationArchitectureDatastore "
-               "WHERE RelationArchitectureDatastore.architectureSubsetID = {Architecture Subset ID}) "
-               "OR Dataflow.targetID IN (SELECT RelationArchitectureDatastore.datastoreID "
-               "FROM RelationArchitectureDatastore "
-               "WHERE RelationArchitectureDatastore.architectureSubsetID = {Architecture Subset ID})) "
-               "AND Dataflow.dataflowID ") +
-           (held ? QStringLiteral("IN") : QStringLiteral("NOT IN")) +
-           QStringLiteral(
-               " (SELECT RelationArchitectureDataflow.dataflowID FROM RelationArchitectureDataflow "
-               "WHERE RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID})");
+        "SELECT Dataflow.dataflowID AS dataflowid, Dataflow.name AS Name, "
+        "RelationArchitectureDataflow.dataflowID IS NOT NULL AS held FROM Dataflow "
+        "LEFT JOIN RelationArchitectureDataflow "
+        "ON RelationArchitectureDataflow.dataflowID = Dataflow.dataflowID "
+        "AND RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID} "
+        "WHERE Dataflow.parentID IN (SELECT RelationArchitectureDatastore.datastoreID "
+        "FROM RelationArchitectureDatastore "
+        "WHERE RelationArchitectureDatastore.architectureSubsetID = {Architecture Subset ID}) "
+        "OR Dataflow.targetID IN (SELECT RelationArchitectureDatastore.datastoreID "
+        "FROM RelationArchitectureDatastore "
+        "WHERE RelationArchitectureDatastore.architectureSubsetID = {Architecture Subset ID})");
 }
 
 void AdditionalDataflowsStep::fill() {
     db::Database& db = database();
     const db::NamedParams params{{QStringLiteral("Architecture Subset ID"), sharedVars::currentFassOid}};
-    // A row whose name cannot be read is left out; the save touches only listed Data Flows, so
-    // leaving one out changes nothing in the Viewpoint.
-    db::Recordset offeredRows = db.openRecordset(sideSql(false), db::RecordsetType::ForwardOnly, params);
-    QList<StepNode> offered = readEntries(offeredRows, true);
-    db::Recordset chosenRows = db.openRecordset(sideSql(true), db::RecordsetType::ForwardOnly, params);
-    QList<StepNode> chosen = readEntries(chosenRows, true);
-    showSides(std::move(offered), std::move(chosen));
+    // One read for both sides. A row whose name cannot be read is left out; the save touches only
+    // listed Data Flows, so leaving one out changes nothing in the Viewpoint.
+    db::Recordset rows = db.openRecordset(fillSql(), db::RecordsetType::ForwardOnly, params);
+    SplitEntries sides = readSplitEntries(rows, true);
+    showSides(std::move(sides.notHeld), std::move(sides.held));
 }
 
 ButtonStates AdditionalDataflowsStep::buttonStates() const {

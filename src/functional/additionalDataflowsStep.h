@@ -15,9 +15,9 @@ public:
     // The four select buttons are never disabled.
     ButtonStates buttonStates() const override;
 
-    // The SQL text that fills a side: the step's Data Flows that the Viewpoint holds, or those that
-    // it does not hold.
-    static QString sideSql(bool held);
+    // The SQL text that fills both sides: the step's Data Flows, each once, with the column held
+    // true for those that the Viewpoint holds (chosen) and false for the others (offered).
+    static QString fillSql();
 
 protected:
     void fill() override;

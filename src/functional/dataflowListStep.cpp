@@ -36,25 +36,53 @@ qint64 DataflowListStep::dataflowNumber(const StepNode& entry) {
     return entry.key.toLongLong();
 }
 
-QList<StepNode> DataflowListStep::readEntries(db::Recordset& rs, bool skipUnnamed) {
-    QList<StepNode> entries;
-    QSet<QString> seen;
+namespace {
+
+// Reads the rows into the entries that `into` chooses for each (by its held flag when heldField is
+// given), each Data Flow once.
+template <class Into>
+void readRows(db::Recordset& rs, bool skipUnnamed, const QString& heldField, Into into) {
+    QSet<qint64> seen;
+    seen.reserve(rs.recordCount());
+    const QString numberField = QStringLiteral("dataflowid");
+    const QString nameField = QStringLiteral("Name");
     for (; !rs.eof(); rs.moveNext()) {
-        const QVariant number = rs.value(QStringLiteral("dataflowid"));
-        if (number.isNull() || (skipUnnamed && rs.isNull(QStringLiteral("Name"))))
+        const QVariant number = rs.value(numberField);
+        if (number.isNull())
             continue;
-        const QString key = QString::number(number.toLongLong());
-        if (seen.contains(key))
+        const QVariant name = rs.value(nameField);
+        if (skipUnnamed && name.isNull())
             continue;
-        seen.insert(key);
-        entries.append(StepNode{key, rs.text(QStringLiteral("Name")), false, false, {}});
+        const qint64 dataflowID = number.toLongLong();
+        if (seen.contains(dataflowID))
+            continue;
+        seen.insert(dataflowID);
+        const bool held = !heldField.isEmpty() && rs.value(heldField).toBool();
+        into(held).append(
+            StepNode{QString::number(dataflowID), name.isNull() ? QString() : name.toString(), false, false, {}});
     }
     rs.close();
+}
+
+} // namespace
+
+QList<StepNode> DataflowListStep::readEntries(db::Recordset& rs, bool skipUnnamed) {
+    QList<StepNode> entries;
+    entries.reserve(rs.recordCount());
+    readRows(rs, skipUnnamed, QString(), [&entries](bool) -> QList<StepNode>& { return entries; });
     return entries;
+}
+
+DataflowListStep::SplitEntries DataflowListStep::readSplitEntries(db::Recordset& rs, bool skipUnnamed) {
+    SplitEntries split;
+    readRows(rs, skipUnnamed, QStringLiteral("held"),
+             [&split](bool held) -> QList<StepNode>& { return held ? split.held : split.notHeld; });
+    return split;
 }
 
 void DataflowListStep::showSides(QList<StepNode> offered, QList<StepNode> chosen) {
     QSet<QString> chosenKeys;
+    chosenKeys.reserve(chosen.size());
     for (const StepNode& entry : std::as_const(chosen))
         chosenKeys.insert(entry.key);
     offered.removeIf([&](const StepNode& entry) { return chosenKeys.contains(entry.key); });
@@ -69,11 +97,10 @@ void DataflowListStep::showSides(QList<StepNode> offered, QList<StepNode> chosen
 }
 
 void DataflowListStep::add() {
-    const QList<StepNode> taken = listEntries::takeTicked(m_offered);
-    if (!taken.isEmpty()) {
-        m_chosen.append(taken);
-        listEntries::sortAsListBox(m_chosen);
-    }
+    // Both lists stay in list box order, so that the moved entries are merged in, not sorted again
+    // with the whole list.
+    QList<StepNode> taken = listEntries::takeTicked(m_offered);
+    listEntries::mergeAsListBox(m_chosen, std::move(taken));
     m_currentOffered.clear();
     m_currentChosen = -1;
     if (!m_chosen.isEmpty())
@@ -81,11 +108,10 @@ void DataflowListStep::add() {
 }
 
 void DataflowListStep::remove() {
-    const QList<StepNode> taken = listEntries::takeTicked(m_chosen);
+    QList<StepNode> taken = listEntries::takeTicked(m_chosen);
     if (taken.isEmpty())
         return;
-    m_offered.append(taken);
-    listEntries::sortAsListBox(m_offered);
+    listEntries::mergeAsListBox(m_offered, std::move(taken));
     m_currentChosen = -1;
     m_currentOffered.clear();
     if (!m_offered.isEmpty())

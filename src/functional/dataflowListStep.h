@@ -45,6 +45,13 @@ protected:
     // The entries of rows with the columns dataflowid and Name, each Data Flow once. A row without a
     // name is left out when skipUnnamed is set, else shown with an empty text.
     static QList<StepNode> readEntries(db::Recordset& rs, bool skipUnnamed);
+    // The same for rows that also have the column held: the entries of the rows where it is true,
+    // and those of the others.
+    struct SplitEntries {
+        QList<StepNode> held;
+        QList<StepNode> notHeld;
+    };
+    static SplitEntries readSplitEntries(db::Recordset& rs, bool skipUnnamed);
     // Shows both sides: each in list box order, the chosen Data Flows not offered again; the first
     // offered entry current and described.
     void showSides(QList<StepNode> offered, QList<StepNode> chosen);

@@ -14,6 +14,10 @@ namespace functional::listEntries {
 // differ only in case, or not at all, follow by text and then by key, so that the order is fixed.
 bool listBoxLess(const StepNode& a, const StepNode& b);
 void sortAsListBox(QList<StepNode>& entries);
+// Puts the moved entries into a list that is in that order already, each where sorting the list
+// with the moved entries appended would put it: the cost of a move grows with the list, not with
+// a sort of it.
+void mergeAsListBox(QList<StepNode>& sorted, QList<StepNode> moved);
 
 // Takes the ticked entries out of the list and returns them unticked, from the last to the first
 // (the order in which the steps walk a list when they move entries).

@@ -43,6 +43,13 @@ Qt::CheckState checkState(bool ticked) {
 // Never tristate: a parent's tick is the user's, not a sum of its children.
 constexpr Qt::ItemFlags entryFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
 
+qsizetype nodeCount(const QList<functional::StepNode>& nodes) {
+    qsizetype count = nodes.size();
+    for (const functional::StepNode& node : nodes)
+        count += nodeCount(node.children);
+    return count;
+}
+
 // An entry is built whole before its list takes it: the list then hears of the new row alone, not
 // of every value set on it.
 QListWidgetItem* listItem(const QString& text, bool ticked) {
@@ -346,6 +353,7 @@ void selectionStepWindow::renderOffered() {
         const QSignalBlocker blocker(m_tree);
         m_tree->clear();
         m_treeItems.clear();
+        m_treeItems.reserve(nodeCount(nodes));
         // The nodes are built whole, each with the nodes below it, and the tree takes them in one
         // insertion instead of one per node; an item opens only once it stands in the tree.
         QList<QTreeWidgetItem*> expanded;

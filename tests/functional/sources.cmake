@@ -40,3 +40,6 @@ list(APPEND TAVIK_TEST_FUNCTIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/checkWindow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/missingElementsWindow_test.cpp
 )
+list(APPEND TAVIK_TEST_FUNCTIONAL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/listEntries_test.cpp
+)
