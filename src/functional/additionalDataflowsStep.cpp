@@ -9,14 +9,14 @@ AdditionalDataflowsStep::AdditionalDataflowsStep() : DataflowListStep(StepId::Ad
 
 QString AdditionalDataflowsStep::fillSql() {
     // One pass over the Data Flows; a flow whose two ends are chosen Data Stores is one row. The
-    // type letters of the ends are not consulted. The Viewpoint holds a flow at most once, so the
-    // join adds no row.
+    // type letters of the ends are not consulted. The Viewpoint's flows are listed once for the
+    // whole statement (a look-up of its selection row by row costs more than that list).
     return QStringLiteral(
         "SELECT Dataflow.dataflowID AS dataflowid, Dataflow.name AS Name, "
-        "RelationArchitectureDataflow.dataflowID IS NOT NULL AS held FROM Dataflow "
-        "LEFT JOIN RelationArchitectureDataflow "
-        "ON RelationArchitectureDataflow.dataflowID = Dataflow.dataflowID "
-        "AND RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID} "
+        "Dataflow.dataflowID IN (SELECT RelationArchitectureDataflow.dataflowID "
+        "FROM RelationArchitectureDataflow "
+        "WHERE RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID}) AS held "
+        "FROM Dataflow "
         "WHERE Dataflow.parentID IN (SELECT RelationArchitectureDatastore.datastoreID "
         "FROM RelationArchitectureDatastore "
         "WHERE RelationArchitectureDatastore.architectureSubsetID = {Architecture Subset ID}) "

@@ -81,15 +81,17 @@ const WarningClass warningClasses[] = {
 // and its few rows lead each join (CROSS JOIN keeps that order): led by the Viewpoint's many
 // chosen flows instead, each half would cost as much again.
 QString warningSql(const WarningClass& c) {
-    const QString half = QStringLiteral("SELECT Dataflow.dataflowID AS dataflowid, Dataflow.name AS DFName, "
-                                        "q.%1 AS %1, q.name AS %2 FROM countedElements AS q "
-                                        "CROSS JOIN Dataflow ON Dataflow.%4ID = q.%1 AND Dataflow.%4Type = '%3' "
-                                        "CROSS JOIN RelationArchitectureDataflow "
-                                        "ON RelationArchitectureDataflow.dataflowID = Dataflow.dataflowID "
-                                        "WHERE RelationArchitectureDataflow.architectureSubsetID = "
-                                        "{Architecture Subset ID}");
+    const QString half =
+        QStringLiteral("SELECT Dataflow.dataflowID AS dataflowid, Dataflow.name AS DFName, "
+                       "q.%1 AS %1, q.name AS %2 FROM countedElements AS q "
+                       "CROSS JOIN Dataflow ON Dataflow.%4ID = q.%1 AND Dataflow.%4Type = '%3' "
+                       "CROSS JOIN RelationArchitectureDataflow "
+                       "ON RelationArchitectureDataflow.dataflowID = Dataflow.dataflowID "
+                       "WHERE RelationArchitectureDataflow.architectureSubsetID = "
+                       "{Architecture Subset ID}");
     return QStringLiteral("WITH countedElements AS MATERIALIZED (SELECT * FROM %1) ").arg(c.countQuery) +
-           half.arg(c.idColumn, c.nameAlias, c.endType, QStringLiteral("target")) + QStringLiteral(" UNION ") +
+           half.arg(c.idColumn, c.nameAlias, c.endType, QStringLiteral("target")) +
+           QStringLiteral(" UNION ") +
            half.arg(c.idColumn, c.nameAlias, c.endType, QStringLiteral("parent")) +
            QStringLiteral(" ORDER BY %1, dataflowid").arg(c.idColumn);
 }

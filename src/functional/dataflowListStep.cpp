@@ -58,8 +58,8 @@ void readRows(db::Recordset& rs, bool skipUnnamed, const QString& heldField, Int
             continue;
         seen.insert(dataflowID);
         const bool held = !heldField.isEmpty() && rs.value(heldField).toBool();
-        into(held).append(
-            StepNode{QString::number(dataflowID), name.isNull() ? QString() : name.toString(), false, false, {}});
+        into(held).append(StepNode{
+            QString::number(dataflowID), name.isNull() ? QString() : name.toString(), false, false, {}});
     }
     rs.close();
 }

@@ -128,14 +128,15 @@ void mergeAsListBox(QList<StepNode>& sorted, QList<StepNode> moved) {
     for (StepNode& entry : moved) {
         // After every equal entry of the list, as a stable sort of the list followed by the moved
         // entries places it.
-        const auto at = std::upper_bound(from, sorted.end(), entry, [](const StepNode& value, const StepNode& element) {
-            const int caseless = caselessCompare(value.text, element.text);
-            if (caseless != 0)
-                return caseless < 0;
-            if (value.text != element.text)
-                return value.text < element.text;
-            return value.key < element.key;
-        });
+        const auto at =
+            std::upper_bound(from, sorted.end(), entry, [](const StepNode& value, const StepNode& element) {
+                const int caseless = caselessCompare(value.text, element.text);
+                if (caseless != 0)
+                    return caseless < 0;
+                if (value.text != element.text)
+                    return value.text < element.text;
+                return value.key < element.key;
+            });
         std::move(from, at, std::back_inserter(merged));
         merged.append(std::move(entry));
         from = at;
@@ -145,21 +146,23 @@ void mergeAsListBox(QList<StepNode>& sorted, QList<StepNode> moved) {
 }
 
 QList<StepNode> takeTicked(QList<StepNode>& entries) {
-    // One pass, so that a list of many thousand entries is split at once.
-    QList<StepNode> kept;
+    // One pass in place, so that a list of many thousand entries is split at once and without a
+    // second list of them all.
     QList<StepNode> taken;
-    kept.reserve(entries.size());
-    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
         StepNode& entry = entries[i];
         if (entry.ticked) {
             entry.ticked = false;
             taken.append(std::move(entry));
         } else {
-            kept.append(std::move(entry));
+            if (kept != i)
+                entries[kept] = std::move(entry);
+            ++kept;
         }
     }
-    std::reverse(kept.begin(), kept.end());
-    entries = std::move(kept);
+    entries.resize(kept);
+    std::reverse(taken.begin(), taken.end());
     return taken;
 }
 

@@ -1,11 +1,11 @@
 #include "functional/textRunRenderer.h"
 
 #include <QFont>
-#include <QTextFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextList>
 
 namespace textRunRenderer {

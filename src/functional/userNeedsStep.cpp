@@ -17,6 +17,48 @@ QString leadingParts(const QStringList& parts, int count) {
     return QStringList(parts.mid(0, std::min<qsizetype>(count, parts.size()))).join(u'.');
 }
 
+// An identifier as the database compares the identifiers of the name tables: ASCII letters
+// without regard to case, every other character as it is.
+QString caselessKey(const QString& id) {
+    QString key = id;
+    for (QChar& c : key) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return key;
+}
+
+// The names of one of the group, service and topic tables, read at once for a whole tree (one
+// statement in place of two for every node) when the first name is asked for, as the get...Name
+// look-ups give them.
+class NameTable {
+public:
+    NameTable(QString table, QString idField) : m_table(std::move(table)), m_idField(std::move(idField)) {}
+    // The name of the row, or the identifier itself when there is no row.
+    QString nameOf(const QString& id) {
+        if (!m_read)
+            read();
+        const auto found = m_names.constFind(caselessKey(id));
+        return found == m_names.cend() ? id : found.value();
+    }
+
+private:
+    void read() {
+        db::Recordset rs = sharedVars::database().openRecordset(QStringLiteral("SELECT ") + m_idField +
+                                                                    QStringLiteral(", name FROM ") + m_table,
+                                                                db::RecordsetType::ForwardOnly);
+        for (; !rs.eof(); rs.moveNext())
+            m_names.insert(caselessKey(rs.text(0)), rs.text(1));
+        rs.close();
+        m_read = true;
+    }
+
+    QString m_table;
+    QString m_idField;
+    bool m_read = false;
+    QHash<QString, QString> m_names;
+};
+
 } // namespace
 
 UserNeedsStep::UserNeedsStep() : SelectionStep(StepId::UserNeeds) {}
@@ -67,6 +109,9 @@ void UserNeedsStep::buildTree(const QStringList& sortedIds) {
     m_currentOffered.clear();
     // Each group, service and topic node stands once, at the place of its first User Need; its
     // name is looked up when the node is added.
+    NameTable groupNames(QStringLiteral("UserNeedGroup"), QStringLiteral("groupID"));
+    NameTable serviceNames(QStringLiteral("UserNeedService"), QStringLiteral("serviceID"));
+    NameTable topicNames(QStringLiteral("UserNeedTopic"), QStringLiteral("topicID"));
     QHash<QString, qsizetype> groups;
     QHash<QString, qsizetype> services; // key -> row under its group
     QHash<QString, qsizetype> topics;   // key -> row under its service
@@ -86,23 +131,22 @@ void UserNeedsStep::buildTree(const QStringList& sortedIds) {
 
         if (!groups.contains(groupKey)) {
             m_offered.append(StepNode{
-                groupKey, group + QStringLiteral(" - ") + getUserNeedGroupName(group), false, true, {}});
+                groupKey, group + QStringLiteral(" - ") + groupNames.nameOf(group), false, true, {}});
             groups.insert(groupKey, m_offered.size() - 1);
         }
         StepNode& groupNode = m_offered[groups.value(groupKey)];
         if (!services.contains(serviceKey)) {
-            groupNode.children.append(
-                StepNode{serviceKey,
-                         service + QStringLiteral(" - ") + getUserNeedServiceName(service),
-                         false,
-                         false,
-                         {}});
+            groupNode.children.append(StepNode{serviceKey,
+                                               service + QStringLiteral(" - ") + serviceNames.nameOf(service),
+                                               false,
+                                               false,
+                                               {}});
             services.insert(serviceKey, groupNode.children.size() - 1);
         }
         StepNode& serviceNode = groupNode.children[services.value(serviceKey)];
         if (!topics.contains(topicKey)) {
             serviceNode.children.append(StepNode{
-                topicKey, topic + QStringLiteral(" - ") + getUserNeedTopicName(topic), false, false, {}});
+                topicKey, topic + QStringLiteral(" - ") + topicNames.nameOf(topic), false, false, {}});
             topics.insert(topicKey, serviceNode.children.size() - 1);
         }
         StepNode& topicNode = serviceNode.children[topics.value(topicKey)];

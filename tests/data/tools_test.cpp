@@ -48,9 +48,8 @@ QString stepwiseShown(const QString& key, DottedVariant variant) {
     const qsizetype slash = key.indexOf(u'/');
     QStringList parts = (slash < 0 ? key : key.left(slash)).split(u'.');
     for (QString& part : parts) {
-        const bool number = !part.isEmpty() && std::all_of(part.cbegin(), part.cend(), [](QChar c) {
-            return c >= u'0' && c <= u'9';
-        });
+        const bool number = !part.isEmpty() && std::all_of(part.cbegin(), part.cend(),
+                                                           [](QChar c) { return c >= u'0' && c <= u'9'; });
         if (variant != DottedVariant::UserNeeds || number)
             part = stripLeadingChar(part, u'0');
     }
@@ -268,14 +267,14 @@ TEST(Ordering, SortByDottedIDAgreesWithTheStepwiseRuleOnManyIdentifiers) {
         const int n = int(generator.bounded(60));
         for (int i = 0; i < n; ++i) {
             // Mostly well-formed identifiers, so that many keys share their first parts.
-            QString id = generator.bounded(3) == 0
-                             ? randomText(generator, idAlphabet, idSize, 12)
-                             : QString::number(generator.bounded(12)) + u'.' +
-                                   QString::number(generator.bounded(120)) +
-                                   (generator.bounded(2) ? u'.' + QString::number(generator.bounded(9))
-                                                         : QString()) +
-                                   (generator.bounded(4) == 0 ? u'/' + randomText(generator, idAlphabet, idSize, 4)
-                                                              : QString());
+            QString id =
+                generator.bounded(3) == 0
+                    ? randomText(generator, idAlphabet, idSize, 12)
+                    : QString::number(generator.bounded(12)) + u'.' +
+                          QString::number(generator.bounded(120)) +
+                          (generator.bounded(2) ? u'.' + QString::number(generator.bounded(9)) : QString()) +
+                          (generator.bounded(4) == 0 ? u'/' + randomText(generator, idAlphabet, idSize, 4)
+                                                     : QString());
             ids.append(id);
             entries.append({id, randomText(generator, carriedAlphabet, carriedSize, 6)});
         }

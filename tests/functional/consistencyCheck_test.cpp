@@ -570,10 +570,10 @@ TEST_F(ConsistencyCheckTest, aFlowFromAnElementToItselfCountsOnce) {
             QStringLiteral("3.8.1"), QStringLiteral("F"));
     addFlow(QStringLiteral("incident_log_compaction"), QStringLiteral("D3"), QStringLiteral("D"),
             QStringLiteral("d3"), QStringLiteral("D"));
-    addFlow(QStringLiteral("road_works_merge"), QStringLiteral("D4"), QStringLiteral("D"), QStringLiteral("D4"),
-            QStringLiteral("D"));
-    addFlow(QStringLiteral("road_works_notice"), QStringLiteral("D4"), QStringLiteral("D"), QStringLiteral("T4"),
-            QStringLiteral("T"));
+    addFlow(QStringLiteral("road_works_merge"), QStringLiteral("D4"), QStringLiteral("D"),
+            QStringLiteral("D4"), QStringLiteral("D"));
+    addFlow(QStringLiteral("road_works_notice"), QStringLiteral("D4"), QStringLiteral("D"),
+            QStringLiteral("T4"), QStringLiteral("T"));
     build({{QStringLiteral("3.8.1")},
            {QStringLiteral("D3"), QStringLiteral("D4")},
            {},

@@ -371,3 +371,35 @@ TEST_F(LaterStepsWindowsTest, InitFormOnAnOpenWindowFillsItAfresh) {
               QStringList{QStringLiteral("validated_traffic_data")});
     EXPECT_EQ(selectionStepWindow::openStepWindows().size(), 1);
 }
+
+TEST_F(LaterStepsWindowsTest, SelectAllAndClearOfTheTreeShowEveryNodesTick) {
+    makeViewpoint(QStringLiteral("ArchA"), 6);
+    chooseFlows(QStringLiteral("ArchA"), {1, 69, 103});
+    frmFassSelTerminsActors::instance()->initForm();
+    selectionStepWindow* outside = open(QStringLiteral("frmFassSelTerminsActors"));
+    ASSERT_NE(outside, nullptr);
+    auto* tree = control<QTreeWidget>(outside, QStringLiteral("treeUNs"));
+    ASSERT_GE(tree->topLevelItemCount(), 2);
+    auto shownTicks = [&] {
+        QList<bool> ticks;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = tree->topLevelItem(i);
+            const functional::StepNode* node =
+                outside->step().findOffered(item->data(0, Qt::UserRole).toString());
+            EXPECT_NE(node, nullptr);
+            EXPECT_EQ(item->checkState(0) == Qt::Checked, node && node->ticked) << i;
+            ticks.append(item->checkState(0) == Qt::Checked);
+        }
+        return ticks;
+    };
+    const QList<bool> none(tree->topLevelItemCount(), false);
+    const QList<bool> all(tree->topLevelItemCount(), true);
+    click(outside, QStringLiteral("btnSelOrig"));
+    EXPECT_EQ(shownTicks(), all);
+    click(outside, QStringLiteral("btnClrOrig"));
+    EXPECT_EQ(shownTicks(), none);
+    tree->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    QList<bool> second = none;
+    second[1] = true;
+    EXPECT_EQ(shownTicks(), second);
+}

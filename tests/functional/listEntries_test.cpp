@@ -19,7 +19,8 @@ namespace {
 QString randomText(QRandomGenerator& generator) {
     // Beyond ASCII: letters with case, and the Kelvin sign and the long s, whose case folds to a
     // plain k and s.
-    static const char16_t alphabet[] = u"aAbB_0 zZkKsSi\u0000\u00e9\u00c9\u00df\u03a3\u03c3\u0130\u212a\u017f";
+    static const char16_t alphabet[] =
+        u"aAbB_0 zZkKsSi\u0000\u00e9\u00c9\u00df\u03a3\u03c3\u0130\u212a\u017f";
     const int alphabetSize = int(std::size(alphabet)) - 1;
     const int plainSize = 15; // the characters before the first one beyond ASCII
     QString text;
@@ -78,4 +79,20 @@ TEST(ListEntries, SortAndMergeAgreeWithAStableSortByTheListBoxOrder) {
         listEntries::mergeAsListBox(sorted, moved);
         ASSERT_EQ(shown(sorted), shown(joined)) << round;
     }
+}
+
+TEST(ListEntries, TakeTickedReturnsTheTickedEntriesLastFirstAndKeepsTheOthersInOrder) {
+    QList<StepNode> entries;
+    for (const char* key : {"1", "2", "3", "4", "5", "6"})
+        entries.append(StepNode{
+            QString::fromLatin1(key), QStringLiteral("flow ") + QString::fromLatin1(key), false, false, {}});
+    entries[1].ticked = true;
+    entries[2].ticked = true;
+    entries[5].ticked = true;
+
+    const QList<StepNode> taken = listEntries::takeTicked(entries);
+    EXPECT_EQ(shown(taken), (std::vector<std::string>{"6 [flow 6]", "3 [flow 3]", "2 [flow 2]"}));
+    EXPECT_EQ(shown(entries), (std::vector<std::string>{"1 [flow 1]", "4 [flow 4]", "5 [flow 5]"}));
+    EXPECT_TRUE(listEntries::takeTicked(entries).isEmpty());
+    EXPECT_EQ(entries.size(), 3);
 }

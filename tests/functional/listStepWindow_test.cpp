@@ -170,4 +170,35 @@ TEST_F(ListStepWindowTest, OkToAWindowNotInTheTableEndsTheWizardAfterTheSave) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(ListStepWindowTest, AListBuiltAfreshFindsItsRowsByTheirEntries) {
+    // Remove returns beta to the end: the rows now stand in another order than at the opening.
+    list("lstOrig")->item(1)->setCheckState(Qt::Checked);
+    button("btnAdd")->click();
+    list("lstDest")->item(0)->setCheckState(Qt::Checked);
+    button("btnRemove")->click();
+    QListWidget* offered = list("lstOrig");
+    ASSERT_EQ(offered->count(), 3);
+    EXPECT_EQ(offered->item(2)->text(), QStringLiteral("beta"));
+
+    // A click makes the entry current on both the step and the list, and describes it.
+    offered->setCurrentRow(2);
+    EXPECT_EQ(window->step().currentOffered(), QStringLiteral("beta"));
+    EXPECT_EQ(offered->currentRow(), 2);
+    EXPECT_EQ(window->findChild<QPlainTextEdit*>(QStringLiteral("txtDescr"))->toPlainText(),
+              QStringLiteral("offered beta"));
+    offered->setCurrentRow(1);
+    EXPECT_EQ(window->step().currentOffered(), QStringLiteral("gamma"));
+    EXPECT_EQ(offered->currentRow(), 1);
+
+    // A tick reaches that entry alone.
+    offered->item(2)->setCheckState(Qt::Checked);
+    for (const char* key : {"alpha", "gamma", "beta"}) {
+        const StepNode* node = window->step().findOffered(QString::fromLatin1(key));
+        ASSERT_NE(node, nullptr) << key;
+        EXPECT_EQ(node->ticked, qstrcmp(key, "beta") == 0) << key;
+    }
+    EXPECT_EQ(offered->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(offered->item(1)->checkState(), Qt::Unchecked);
+}
+
 #include "listStepWindow_test.moc"

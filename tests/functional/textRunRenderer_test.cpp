@@ -142,4 +142,35 @@ TEST(TextRunRenderer, replacesWhatTheBoxHeld) {
     EXPECT_TRUE(box.isReadOnly());
 }
 
+TEST(TextRunRenderer, aParagraphTakesTheFormatOfTheRunThatStartedIt) {
+    // The second run ends the first run's paragraph and then starts two bulleted ones of its own;
+    // the third ends the last of them and starts a plain one.
+    textRuns::TextRunWriter w;
+    w.append(QStringLiteral("lead "));
+    w.setBulleted(true);
+    w.setLeftIndent(300);
+    w.append(QStringLiteral("tail\r\nfirst\r\nsecond"));
+    w.setBulleted(false);
+    w.setLeftIndent(0);
+    w.append(QStringLiteral("\r\nafter\r\n\r\n"));
+    QTextEdit box;
+    textRunRenderer::render(box, w.runs());
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("lead tail\nfirst\nsecond\nafter\n\n"));
+    const double indent = 300 * box.logicalDpiX() / 1440.0;
+    const QTextBlock lead = blockOf(box, QStringLiteral("lead tail"));
+    EXPECT_EQ(lead.textList(), nullptr);
+    EXPECT_DOUBLE_EQ(lead.blockFormat().leftMargin(), 0);
+    const QTextBlock first = blockOf(box, QStringLiteral("first"));
+    const QTextBlock second = blockOf(box, QStringLiteral("second"));
+    ASSERT_NE(first.textList(), nullptr);
+    EXPECT_EQ(first.textList(), second.textList());
+    EXPECT_EQ(first.textList()->count(), 2);
+    EXPECT_DOUBLE_EQ(second.blockFormat().leftMargin(), indent);
+    for (QTextBlock b = second.next(); b.isValid(); b = b.next()) {
+        EXPECT_EQ(b.textList(), nullptr) << b.text().toStdString();
+        EXPECT_DOUBLE_EQ(b.blockFormat().leftMargin(), 0) << b.text().toStdString();
+    }
+    EXPECT_EQ(box.document()->blockCount(), 6);
+}
+
 } // namespace

@@ -236,6 +236,24 @@ TEST_F(UserNeedsStepTest, AUserNeedWithoutItsGroupServiceAndTopicRowsShowsTheirI
               QStringList({"11.2.3.4"}));
 }
 
+// The names are found as the database finds them, letters without regard to case; a row without
+// a name gives an empty name, not the identifier.
+TEST_F(UserNeedsStepTest, TreeNamesIgnoreTheCaseOfLettersAndKeepAnEmptyName) {
+    database->execute(
+        QStringLiteral("INSERT INTO UserNeed (userNeedID, description) VALUES ('xr7.1.1.1', 'Trial need')"));
+    database->execute(QStringLiteral("INSERT INTO UserNeedGroup (groupID, name) VALUES ('XR7', 'Trials')"));
+    database->execute(QStringLiteral("INSERT INTO UserNeedService (serviceID, name) VALUES ('xr7.1', NULL)"));
+    database->execute(
+        QStringLiteral("INSERT INTO UserNeedTopic (topicID, name) VALUES ('XR7.1.1', 'Ramp metering')"));
+    makeViewpoint(QStringLiteral("ArchCase"), 1);
+    step.open();
+    ASSERT_NE(node(QStringLiteral("g_xr7")), nullptr);
+    EXPECT_EQ(node(QStringLiteral("g_xr7"))->text, QStringLiteral("xr7 - Trials"));
+    EXPECT_EQ(node(QStringLiteral("s_xr7.1"))->text, QStringLiteral("xr7.1 - "));
+    EXPECT_EQ(node(QStringLiteral("t_xr7.1.1"))->text, QStringLiteral("xr7.1.1 - Ramp metering"));
+    EXPECT_EQ(UserNeedsStep::getUserNeedGroupName(QStringLiteral("xr7")), QStringLiteral("Trials"));
+}
+
 TEST_F(UserNeedsStepTest, TheSaveReplacesTheViewpointsSelectionExactly) {
     makeViewpoint(QStringLiteral("ArchOther"), 3, {"1.1.1.1", "2.1.1.1"}, {}, false);
     makeViewpoint(QStringLiteral("ArchSave"), 2, {"1.1.1.1", "1.1.1.2", "3.1.1.1"});

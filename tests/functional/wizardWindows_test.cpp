@@ -467,3 +467,58 @@ TEST_F(WizardWindowTest, ResizingLaysOutOnlyAboveTheThresholds) {
     fn->resize(1000, 700);
     EXPECT_EQ(fn->controlRects().value(QStringLiteral("lstDest")), wide);
 }
+
+TEST_F(WizardWindowTest, ATickChangesItsNodeAndTheNodesBelowItAndDescribesTheNode) {
+    makeViewpoint(QStringLiteral("ArchTicks"), 1);
+    selectionStepWindow* un = openStep(QStringLiteral("frmFassSelUN"));
+    QTreeWidget* tree = control<QTreeWidget>(un, "treeUNs");
+    auto ticked = [&](const char* key) {
+        const QString k = QString::fromLatin1(key);
+        const StepNode* node = un->step().findOffered(k);
+        EXPECT_NE(node, nullptr) << key;
+        const bool shown = treeItem(un, k)->checkState(0) == Qt::Checked;
+        EXPECT_EQ(shown, node && node->ticked) << key;
+        return shown;
+    };
+    auto current = [&] {
+        return tree->currentItem() ? tree->currentItem()->data(0, Qt::UserRole).toString() : QString();
+    };
+
+    // A service: it and everything below it, nothing above or beside it.
+    tick(un, QStringLiteral("s_3.2"));
+    for (const char* key : {"s_3.2", "t_3.2.1", "u_3.2.1.1", "u_3.2.1.2", "u_3.2.1.4"})
+        EXPECT_TRUE(ticked(key)) << key;
+    for (const char* key : {"g_3", "s_3.1", "t_3.1.1", "u_3.1.1.1", "u_1.1.1.2"})
+        EXPECT_FALSE(ticked(key)) << key;
+    EXPECT_EQ(current(), QStringLiteral("s_3.2"));
+    EXPECT_EQ(control<QPlainTextEdit>(un, "txtDescr")->toPlainText(), QStringLiteral("Operations control"));
+
+    // Unticking a leaf leaves the nodes above it ticked: the tree is never tristate.
+    tick(un, QStringLiteral("u_3.2.1.2"), false);
+    EXPECT_FALSE(ticked("u_3.2.1.2"));
+    for (const char* key : {"s_3.2", "t_3.2.1", "u_3.2.1.1", "u_3.2.1.3"})
+        EXPECT_TRUE(ticked(key)) << key;
+    EXPECT_EQ(current(), QStringLiteral("u_3.2.1.2"));
+    EXPECT_EQ(control<QPlainTextEdit>(un, "txtDescr")->toPlainText(),
+              QStringLiteral("Late buses are given priority at traffic signals."));
+
+    // A group reaches down three levels, into both of its services.
+    tick(un, QStringLiteral("g_3"));
+    for (const char* key : {"g_3", "s_3.1", "u_3.1.1.3", "u_3.2.1.2"})
+        EXPECT_TRUE(ticked(key)) << key;
+
+    // The tree built afresh after a move keeps the nodes that were open, and its ticks still reach
+    // the step's nodes.
+    tick(un, QStringLiteral("g_3"), false);
+    treeItem(un, QStringLiteral("s_1.1"))->setExpanded(true);
+    tick(un, QStringLiteral("u_3.1.1.1"));
+    click(un, "btnAdd");
+    EXPECT_EQ(listTexts(un, "lstDest"), QStringList({"3.1.1.1"}));
+    EXPECT_TRUE(treeItem(un, QStringLiteral("g_3"))->isExpanded());
+    EXPECT_TRUE(treeItem(un, QStringLiteral("s_1.1"))->isExpanded());
+    EXPECT_FALSE(treeItem(un, QStringLiteral("s_1.2"))->isExpanded());
+    tick(un, QStringLiteral("t_3.1.1"));
+    EXPECT_TRUE(ticked("u_3.1.1.2"));
+    EXPECT_FALSE(ticked("u_3.2.1.1"));
+    EXPECT_EQ(current(), QStringLiteral("t_3.1.1"));
+}
