@@ -8,6 +8,18 @@ list(APPEND TAVIK_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/functionsStep.cpp
     ${CMAKE_CURRENT_LIST_DIR}/userNeedLines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/newFunctionalViewpoint.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fassManagement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/subAreaExploring.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/textRuns.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/consistencyCheck.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/listEntries.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dataflowListStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dataflowsStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/datastoresStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/additionalDataflowsStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/terminatorsActorsStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/overviewErrors.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/missingElements.cpp
 )
 list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/functionalWizard.cpp
@@ -16,49 +28,19 @@ list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frmFassSelUN.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassSelectionFunctions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmNewFASS.cpp
-)
-list(APPEND TAVIK_CORE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/fassManagement.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/subAreaExploring.cpp
-)
-list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fassDialogFrame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fassDialogWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassOpen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassClonation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassDelete.cpp
-)
-list(APPEND TAVIK_CORE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/textRuns.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/consistencyCheck.cpp
-)
-list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/textRunRenderer.cpp
-)
-list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/functionsStepMembers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassExploringSubArea.cpp
-)
-list(APPEND TAVIK_CORE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/listEntries.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dataflowListStep.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dataflowsStep.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/datastoresStep.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/additionalDataflowsStep.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/terminatorsActorsStep.cpp
-)
-list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/laterStepWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassSelDataFlows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassSelDataStores.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassAdditionDF.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassSelTerminsActors.cpp
-)
-list(APPEND TAVIK_CORE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/overviewErrors.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/missingElements.cpp
-)
-list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frmFassOverviewErrors.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmFassOverviewMissingElm.cpp
 )
