@@ -15,7 +15,9 @@ namespace {
 const char* const kRowIdColumn = "_tavik_rowid";
 constexpr int kStatementCacheLimit = 256;
 
-QString engineMessage(sqlite3* handle) { return QString::fromUtf8(sqlite3_errmsg(handle)); }
+QString engineMessage(sqlite3* handle) {
+    return QString::fromUtf8(sqlite3_errmsg(handle));
+}
 
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
     if (!value.isValid() || value.isNull()) {
@@ -53,7 +55,6 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
     }
 }
 
-
 bool isBareName(const QString& text) {
     static const QRegularExpression bare(QStringLiteral("^[A-Za-z_][A-Za-z0-9_ ]*$"));
     return bare.match(text).hasMatch() && !text.contains(QStringLiteral("  ")) &&
@@ -67,7 +68,9 @@ bool isBareName(const QString& text) {
 
 Database::Database(const QString& path) : m_path(path) {}
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 std::shared_ptr<Database> Database::open(const QString& path) {
     const QFileInfo info(path);
@@ -92,7 +95,8 @@ std::shared_ptr<Database> Database::open(const QString& path) {
     // Reading the schema now makes a non-database or an exclusively locked file fail at once.
     sqlite3_busy_timeout(handle, 0);
     char* errorText = nullptr;
-    if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &errorText) != SQLITE_OK) {
+    if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &errorText) !=
+        SQLITE_OK) {
         const int code = sqlite3_extended_errcode(handle);
         const QString message = QString::fromUtf8(errorText ? errorText : sqlite3_errmsg(handle));
         sqlite3_free(errorText);
@@ -112,7 +116,8 @@ std::shared_ptr<Database> Database::create(const QString& path) {
         throw Error(errNameInUse, QStringLiteral("The file '%1' exists already.").arg(path));
     sqlite3* handle = nullptr;
     const QByteArray encoded = QFile::encodeName(path);
-    const int rc = sqlite3_open_v2(encoded.constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(encoded.constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = handle ? engineMessage(handle) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(handle);
@@ -158,7 +163,8 @@ void Database::clearStatementCache() {
 // ---------------------------------------------------------------------------------------------
 // Statements
 
-sqlite3_stmt* Database::prepare(const QString& sql, const NamedParams& named, const QVariantList& positional) {
+sqlite3_stmt* Database::prepare(const QString& sql, const NamedParams& named,
+                                const QVariantList& positional) {
     requireOpen();
     sqlite3_stmt* stmt = m_cache.value(sql, nullptr);
     if (!stmt) {
@@ -208,7 +214,8 @@ sqlite3_stmt* Database::prepare(const QString& sql, const NamedParams& named, co
             }
         }
         if (!found)
-            throw Error(errParameterMissing, QStringLiteral("No value given for the parameter '%1'.").arg(name));
+            throw Error(errParameterMissing,
+                        QStringLiteral("No value given for the parameter '%1'.").arg(name));
     }
     return stmt;
 }
@@ -229,9 +236,13 @@ int Database::run(const QString& sql, const NamedParams& named, const QVariantLi
     return m_recordsAffected;
 }
 
-int Database::execute(const QString& sql, const QVariantList& params) { return run(sql, {}, params); }
+int Database::execute(const QString& sql, const QVariantList& params) {
+    return run(sql, {}, params);
+}
 
-int Database::execute(const QString& sql, const NamedParams& params) { return run(sql, params, {}); }
+int Database::execute(const QString& sql, const NamedParams& params) {
+    return run(sql, params, {});
+}
 
 void Database::executeScript(const QString& sql) {
     requireOpen();
@@ -291,6 +302,44 @@ Recordset Database::fetch(const QString& sql, const NamedParams& named, const QV
     return rs;
 }
 
+int RowReader::columnCount() const {
+    return sqlite3_column_count(m_stmt);
+}
+
+bool RowReader::isNull(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+QString RowReader::text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)) : QString();
+}
+
+qint64 RowReader::integer(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+QByteArrayView RowReader::utf8(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
+void Database::forEachRow(const QString& sql, const NamedParams& params,
+                          const std::function<void(const RowReader&)>& row) {
+    sqlite3_stmt* stmt = prepare(sql, params, {});
+    // The statement stays in the cache: reset it however the reading ends.
+    struct Reset {
+        sqlite3_stmt* stmt;
+        ~Reset() { sqlite3_reset(stmt); }
+    } reset{stmt};
+    const RowReader reader(stmt);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        row(reader);
+    if (rc != SQLITE_DONE)
+        throw Error(sqlite3_extended_errcode(m_handle), engineMessage(m_handle));
+}
+
 Recordset Database::openRecordset(const QString& sqlOrName, RecordsetType type, const QVariantList& params) {
     requireOpen();
     const QString trimmed = sqlOrName.trimmed();
@@ -298,7 +347,8 @@ Recordset Database::openRecordset(const QString& sqlOrName, RecordsetType type, 
         if (m_queries.contains(trimmed.toLower()))
             return fetch(m_queries.value(trimmed.toLower()), {}, params, type);
         if (hasTable(trimmed))
-            return fetch(QStringLiteral("SELECT * FROM ") + sqlText::quoteIdentifier(trimmed), {}, params, type);
+            return fetch(QStringLiteral("SELECT * FROM ") + sqlText::quoteIdentifier(trimmed), {}, params,
+                         type);
     }
     return fetch(sqlOrName, {}, params, type);
 }
@@ -345,7 +395,8 @@ void Database::loadCatalogue() {
     m_queries.clear();
     m_queryNames.clear();
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(m_handle, "SELECT name, sql FROM _tavik_queries", -1, &stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(m_handle, "SELECT name, sql FROM _tavik_queries", -1, &stmt, nullptr) !=
+        SQLITE_OK) {
         sqlite3_finalize(stmt);
         return; // a file without a catalogue has no stored queries
     }
@@ -357,7 +408,9 @@ void Database::loadCatalogue() {
     sqlite3_finalize(stmt);
 }
 
-bool Database::hasQueryDef(const QString& name) const { return m_queries.contains(name.toLower()); }
+bool Database::hasQueryDef(const QString& name) const {
+    return m_queries.contains(name.toLower());
+}
 
 QStringList Database::queryDefNames() const {
     QStringList names = m_queryNames.values();
@@ -419,8 +472,9 @@ int Database::executeQuery(const QString& name, const NamedParams& params) {
 
 void Database::beginTrans() {
     requireOpen();
-    const QString sql = m_transactionDepth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
-                                                : QStringLiteral("SAVEPOINT tavik_sp_%1").arg(m_transactionDepth);
+    const QString sql = m_transactionDepth == 0
+                            ? QStringLiteral("BEGIN IMMEDIATE")
+                            : QStringLiteral("SAVEPOINT tavik_sp_%1").arg(m_transactionDepth);
     if (sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throwEngineError();
     ++m_transactionDepth;
@@ -431,7 +485,8 @@ void Database::commitTrans() {
     if (m_transactionDepth == 0)
         throw Error(errNoTransaction, QStringLiteral("No transaction is open."));
     const int depth = m_transactionDepth - 1;
-    const QString sql = depth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE tavik_sp_%1").arg(depth);
+    const QString sql =
+        depth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE tavik_sp_%1").arg(depth);
     if (sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throwEngineError();
     m_transactionDepth = depth;
@@ -442,8 +497,9 @@ void Database::rollback() {
     if (m_transactionDepth == 0)
         throw Error(errNoTransaction, QStringLiteral("No transaction is open."));
     const int depth = m_transactionDepth - 1;
-    const QString sql = depth == 0 ? QStringLiteral("ROLLBACK")
-                                   : QStringLiteral("ROLLBACK TO tavik_sp_%1; RELEASE tavik_sp_%1").arg(depth);
+    const QString sql = depth == 0
+                            ? QStringLiteral("ROLLBACK")
+                            : QStringLiteral("ROLLBACK TO tavik_sp_%1; RELEASE tavik_sp_%1").arg(depth);
     m_transactionDepth = depth;
     if (sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throwEngineError();
@@ -452,7 +508,9 @@ void Database::rollback() {
     loadCatalogue();
 }
 
-Transaction::Transaction(Database& db) : m_db(db) { m_db.beginTrans(); }
+Transaction::Transaction(Database& db) : m_db(db) {
+    m_db.beginTrans();
+}
 
 Transaction::~Transaction() {
     if (!m_done && m_db.isOpen() && m_db.transactionDepth() > 0) {
@@ -474,7 +532,8 @@ void Transaction::commit() {
 QStringList QueryDef::parameterNames() const {
     if (!m_db)
         return sqlText::parameterNames(m_sql);
-    return sqlText::expand(m_sql, [this](const QString& key) { return m_db->m_queries.value(key); }).parameters;
+    return sqlText::expand(m_sql, [this](const QString& key) { return m_db->m_queries.value(key); })
+        .parameters;
 }
 
 void QueryDef::setParameter(const QString& name, const QVariant& value) {

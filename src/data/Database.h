@@ -11,12 +11,32 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <QByteArrayView>
+
+#include <functional>
 #include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db {
+
+// The current row of a forward-only read (Database::forEachRow), read by column number; valid only
+// inside the call that receives it.
+class RowReader {
+public:
+    explicit RowReader(sqlite3_stmt* stmt) : m_stmt(stmt) {}
+    int columnCount() const;
+    bool isNull(int column) const;
+    // A Null reads as the empty text, and as 0.
+    QString text(int column) const;
+    qint64 integer(int column) const;
+    // The column's UTF-8 bytes, without a copy.
+    QByteArrayView utf8(int column) const;
+
+private:
+    sqlite3_stmt* m_stmt;
+};
 
 // One open architecture database file. Statements take bound parameters only: positional "?"
 // values, and named "{Parameter Name}" values that stored queries use. A stored query's name may
@@ -46,6 +66,11 @@ public:
     Recordset openRecordset(const QString& sqlOrName, RecordsetType type = RecordsetType::Dynaset,
                             const QVariantList& params = {});
     Recordset openRecordset(const QString& sql, RecordsetType type, const NamedParams& params);
+    // Runs a query and hands each of its rows to `row` as the engine gives it, keeping none: for the
+    // reads of many rows that the caller turns into its own structures at once. `row` must not run
+    // the same SQL text again.
+    void forEachRow(const QString& sql, const NamedParams& params,
+                    const std::function<void(const RowReader&)>& row);
     // The first column of the first row; an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     qint64 lastInsertRowId() const;

@@ -7,93 +7,317 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
+#include <QStringBuilder>
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
+#include <functional>
+#include <iterator>
 
 namespace consistencyCheck {
 namespace {
 
 const QString subsetParameter = QStringLiteral("Architecture Subset ID");
 
-// E1 to E4: the stored query, the identifier column, the report's label and the type letters that
-// an end at such an element carries. Actor ends may be typed 'A' or, as the sample's are, 'T'.
+// E1 to E4: the chosen elements' table and identifier column, the report's label and the type
+// letters that an end at such an element carries. Actor ends may be typed 'A' or, as the sample's
+// are, 'T'.
 struct ElementClass {
     FindingClass findingClass;
-    QString query;
+    QString relationTable;
     QString idColumn;
+    QString elementTable;
     QString label;
-    QString endTypes;
+    const char* endLetters; // the folded type letters of ends at such an element
 };
 
 const ElementClass elementClasses[] = {
-    {FindingClass::FunctionsWithoutDataflows, QStringLiteral("qryFwithoutDF"), QStringLiteral("functionID"),
-     QStringLiteral("Function  "), QStringLiteral("F")},
-    {FindingClass::DatastoresWithoutDataflows, QStringLiteral("qryDSwithoutDF"),
-     QStringLiteral("datastoreID"), QStringLiteral("Data Store  "), QStringLiteral("D")},
-    {FindingClass::TerminatorsWithoutDataflows, QStringLiteral("qryTwithoutDF"),
-     QStringLiteral("terminatorID"), QStringLiteral("Terminator  "), QStringLiteral("T")},
-    {FindingClass::ActorsWithoutDataflows, QStringLiteral("qryAwithouDF"), QStringLiteral("actorID"),
-     QStringLiteral("Actor  "), QStringLiteral("AT")},
+    {FindingClass::FunctionsWithoutDataflows, QStringLiteral("RelationArchitectureFunction"),
+     QStringLiteral("functionID"), QStringLiteral("Function"), QStringLiteral("Function  "), "f"},
+    {FindingClass::DatastoresWithoutDataflows, QStringLiteral("RelationArchitectureDatastore"),
+     QStringLiteral("datastoreID"), QStringLiteral("Datastore"), QStringLiteral("Data Store  "), "d"},
+    {FindingClass::TerminatorsWithoutDataflows, QStringLiteral("RelationArchitectureTerminator"),
+     QStringLiteral("terminatorID"), QStringLiteral("Terminator"), QStringLiteral("Terminator  "), "t"},
+    {FindingClass::ActorsWithoutDataflows, QStringLiteral("RelationArchitectureActor"),
+     QStringLiteral("actorID"), QStringLiteral("Actor"), QStringLiteral("Actor  "), "at"},
 };
 
-// E5 to E8: the stored query, its parameter's name and the columns read (no name column for E7, E8).
-struct MissingClass {
-    FindingClass findingClass;
-    QString query;
-    QString parameter;
-    QString idColumn;
-    QString nameColumn;
+const FindingClass missingClasses[] = {FindingClass::MissingFunctions, FindingClass::MissingDatastores,
+                                       FindingClass::MissingTerminators, FindingClass::MissingActors};
+const FindingClass warningClasses[] = {FindingClass::FunctionsWithOneDataflow,
+                                       FindingClass::DatastoresWithOneDataflow};
+
+const QString warningLabels[] = {QStringLiteral("Function  "), QStringLiteral("Data Store  ")};
+
+// The database compares identifiers, names and type letters without regard to the case of the
+// letters A to Z only, byte by byte in UTF-8; the check compares and orders them the same way, so
+// that it finds what the stored queries of its classes find, in their order. A key is such a text
+// with A to Z folded to a to z.
+inline char foldedByte(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+QByteArray foldedKey(QByteArrayView utf8) {
+    QByteArray key(utf8.data(), utf8.size());
+    for (char& c : key)
+        c = foldedByte(c);
+    return key;
+}
+
+QByteArray foldedKey(const QString& text) {
+    return foldedKey(QByteArrayView(text.toUtf8()));
+}
+
+// The key of a text read from a row, kept in a buffer of its own and valid until the next call:
+// looking an end up costs no allocation. A copy of the key shares the buffer: a key that is kept
+// must be copied deeply.
+class KeyBuffer {
+public:
+    const QByteArray& key(QByteArrayView utf8) {
+        m_bytes.resize(utf8.size());
+        for (qsizetype i = 0; i < utf8.size(); ++i)
+            m_bytes[i] = foldedByte(utf8[i]);
+        m_key = QByteArray::fromRawData(m_bytes.constData(), m_bytes.size());
+        return m_key;
+    }
+
+private:
+    QByteArray m_bytes;
+    QByteArray m_key;
 };
 
-const MissingClass missingClasses[] = {
-    {FindingClass::MissingFunctions, QStringLiteral("qryMissingFunctUnderDF"), QStringLiteral("archSubsetId"),
-     QStringLiteral("functionID"), QStringLiteral("fName")},
-    {FindingClass::MissingDatastores, QStringLiteral("qryMissingDStoresUnderDF"),
-     QStringLiteral("archSubsetId"), QStringLiteral("datastoreID"), QStringLiteral("dsName")},
-    {FindingClass::MissingTerminators, QStringLiteral("qryMissTerminatorsUnderDF"), subsetParameter,
-     QStringLiteral("entityID"), QString()},
-    {FindingClass::MissingActors, QStringLiteral("qryMissActorsUnderDF"), subsetParameter,
-     QStringLiteral("entityID"), QString()},
+// The kinds of element that a Viewpoint chooses, in the order of the element classes.
+enum Kind { Functions, Datastores, Terminators, Actors, kindCount };
+
+// What the Viewpoint has chosen of one kind of element, in the order of its identifiers (which is
+// the order of their keys), and found again by key.
+struct ChosenElements {
+    QList<UnconnectedElement> elements; // identifier and name; no reference flows
+    QList<QByteArray> keys;
+    QHash<QByteArray, int> byKey; // -> index into elements
+
+    int find(const QByteArray& key) const { return byKey.value(key, -1); }
 };
 
-// W1 and W2: the stored query joined with the chosen flows, its identifier column, the alias of the
-// element's name, the type letter and the report's label.
-struct WarningClass {
-    FindingClass findingClass;
-    QString countQuery;
-    QString idColumn;
-    QString nameAlias;
-    QString endType;
-    QString label;
+ChosenElements readChosen(db::Database& database, const ElementClass& c,
+                          const QString& architectureSubsetID) {
+    const QString sql =
+        QStringLiteral("SELECT r.%2, e.name FROM %1 AS r LEFT JOIN %3 AS e ON e.%2 = r.%2 "
+                       "WHERE r.architectureSubsetID = {Architecture Subset ID} ORDER BY r.%2")
+            .arg(c.relationTable, c.idColumn, c.elementTable);
+    ChosenElements chosen;
+    database.forEachRow(sql, db::NamedParams{{subsetParameter, architectureSubsetID}},
+                        [&](const db::RowReader& row) {
+                            const QByteArray key = foldedKey(row.utf8(0));
+                            chosen.byKey.insert(key, int(chosen.elements.size()));
+                            chosen.keys.append(key);
+                            chosen.elements.append({row.text(0), row.text(1), {}});
+                        });
+    return chosen;
+}
+
+char typeLetter(QByteArrayView type) {
+    return type.size() == 1 ? foldedByte(type.at(0)) : 0;
+}
+
+// An end of a chosen flow as the classes see it, while its row is read.
+struct FlowEnd {
+    QByteArrayView id; // UTF-8, valid while the row is read; empty when missing
+    const QByteArray* key = nullptr;
+    bool null = true;
+    char type = 0;          // folded letter
+    bool actorLike = false; // an identifier of an Actor's: its first "." at the second place or later
+    int element = -1;       // among the chosen Functions, Data Stores or Terminators, by its type
+    int actor = -1;         // among the chosen Actors ('A' and 'T' ends)
 };
 
-const WarningClass warningClasses[] = {
-    {FindingClass::FunctionsWithOneDataflow, QStringLiteral("qryFCountDFOne"), QStringLiteral("functionID"),
-     QStringLiteral("FName"), QStringLiteral("F"), QStringLiteral("Function  ")},
-    {FindingClass::DatastoresWithOneDataflow, QStringLiteral("qryDCountDFOne"), QStringLiteral("datastoreID"),
-     QStringLiteral("DSName"), QStringLiteral("D"), QStringLiteral("Data Store  ")},
+// The rules of the classes for one end: whether it is an end of the kind (E1 to E4, W1, W2), which
+// chosen element it is, and whether a missing-element class takes it (E5 to E8).
+bool ofKind(const FlowEnd& end, Kind kind) {
+    switch (kind) {
+    case Functions:
+        return end.type == 'f';
+    case Datastores:
+        return end.type == 'd';
+    case Terminators:
+        return end.type == 't';
+    default:
+        return end.type == 'a' || end.type == 't';
+    }
+}
+
+int chosenIndex(const FlowEnd& end, Kind kind) {
+    return kind == Actors ? end.actor : (ofKind(end, kind) ? end.element : -1);
+}
+
+bool missingTakes(const FlowEnd& end, Kind kind) {
+    switch (kind) {
+    case Terminators:
+        // An Actor's end among the outside ends is an Actor's finding, not a Terminator's.
+        return end.type == 't' && !end.actorLike;
+    case Actors:
+        return end.type == 'a' || (end.type == 't' && end.actorLike);
+    default:
+        return ofKind(end, kind);
+    }
+}
+
+// E5 to E8: a chosen flow and an end of it that the class takes and the chosen elements exclude.
+struct MissingRow {
+    qint64 dataflowID = 0;
+    QString flowName;
+    QByteArray flowNameKey;
+    QString elementId;
+    QByteArray elementKey;
 };
 
-// The one flow of each element that the stored query names, in one statement; the Viewpoint's
-// identifier is bound like the stored query's own parameter. The target and the parent end are
-// joined apart, so that each join can use its index (a flow with both ends at the element is
-// listed once). The stored query, the costliest read of the check, is run once for both halves,
-// and its few rows lead each join (CROSS JOIN keeps that order): led by the Viewpoint's many
-// chosen flows instead, each half would cost as much again.
-QString warningSql(const WarningClass& c) {
-    const QString half =
-        QStringLiteral("SELECT Dataflow.dataflowID AS dataflowid, Dataflow.name AS DFName, "
-                       "q.%1 AS %1, q.name AS %2 FROM countedElements AS q "
-                       "CROSS JOIN Dataflow ON Dataflow.%4ID = q.%1 AND Dataflow.%4Type = '%3' "
-                       "CROSS JOIN RelationArchitectureDataflow "
-                       "ON RelationArchitectureDataflow.dataflowID = Dataflow.dataflowID "
-                       "WHERE RelationArchitectureDataflow.architectureSubsetID = "
-                       "{Architecture Subset ID}");
-    return QStringLiteral("WITH countedElements AS MATERIALIZED (SELECT * FROM %1) ").arg(c.countQuery) +
-           half.arg(c.idColumn, c.nameAlias, c.endType, QStringLiteral("target")) +
-           QStringLiteral(" UNION ") +
-           half.arg(c.idColumn, c.nameAlias, c.endType, QStringLiteral("parent")) +
-           QStringLiteral(" ORDER BY %1, dataflowid").arg(c.idColumn);
+// W1 and W2: how many chosen flows have a chosen element as an end, and the first of them.
+struct FlowCount {
+    int flows = 0;
+    QString flowName;
+    QString elementId; // as the flow writes it
+};
+
+// Everything the classes need of the chosen flows, gathered in one read of them: which chosen
+// elements some flow reaches, the rows of the missing ends, and the flow counts of the chosen
+// Functions and Data Stores. A flow without a finding leaves nothing behind.
+class ChosenFlowReading {
+public:
+    explicit ChosenFlowReading(const ChosenElements (&chosen)[kindCount]) : m_chosen(chosen) {
+        for (int kind = 0; kind < kindCount; ++kind)
+            connected[kind] = QList<bool>(chosen[kind].elements.size(), false);
+        for (int kind : {Functions, Datastores})
+            counts[kind] = QList<FlowCount>(chosen[kind].elements.size());
+    }
+
+    void read(const db::RowReader& row) {
+        const FlowEnd parent = end(row, 2, m_parentKey);
+        const FlowEnd target = end(row, 4, m_targetKey);
+        const bool sameElement = !parent.null && !target.null && *parent.key == *target.key;
+        QString name;
+        QByteArray nameKey;
+        const auto flowName = [&]() -> const QString& {
+            if (name.isNull())
+                name = row.text(1);
+            return name;
+        };
+        for (int k = 0; k < kindCount; ++k) {
+            const Kind kind = Kind(k);
+            for (const FlowEnd* e : {&parent, &target}) {
+                const int index = chosenIndex(*e, kind);
+                if (index >= 0)
+                    connected[kind][index] = true;
+            }
+            const bool parentMissing = isMissing(parent, kind);
+            const bool targetMissing =
+                isMissing(target, kind) && !(parentMissing && sameOrNull(parent, target));
+            for (const FlowEnd* e : {parentMissing ? &parent : nullptr, targetMissing ? &target : nullptr}) {
+                if (!e)
+                    continue;
+                if (nameKey.isNull())
+                    nameKey = foldedKey(row.utf8(1));
+                missing[kind].append(
+                    {row.integer(0), flowName(), nameKey, QString::fromUtf8(e->id),
+                     e->key ? QByteArray(e->key->constData(), e->key->size()) : QByteArray("")});
+            }
+            if (kind == Functions || kind == Datastores) {
+                if (chosenIndex(parent, kind) >= 0)
+                    count(kind, parent, flowName);
+                const bool toItself = ofKind(parent, kind) && sameElement;
+                if (!toItself && chosenIndex(target, kind) >= 0)
+                    count(kind, target, flowName);
+            }
+        }
+    }
+
+    QList<bool> connected[kindCount];
+    QList<MissingRow> missing[kindCount];
+    QList<FlowCount> counts[kindCount];
+
+private:
+    FlowEnd end(const db::RowReader& row, int idColumn, KeyBuffer& buffer) const {
+        FlowEnd end;
+        end.null = row.isNull(idColumn);
+        end.type = typeLetter(row.utf8(idColumn + 1));
+        if (end.null)
+            return end;
+        end.id = row.utf8(idColumn);
+        end.key = &buffer.key(end.id);
+        end.actorLike = end.id.indexOf('.') >= 1;
+        switch (end.type) {
+        case 'f':
+            end.element = m_chosen[Functions].find(*end.key);
+            break;
+        case 'd':
+            end.element = m_chosen[Datastores].find(*end.key);
+            break;
+        case 't':
+            end.element = m_chosen[Terminators].find(*end.key);
+            end.actor = m_chosen[Actors].find(*end.key);
+            break;
+        case 'a':
+            end.actor = m_chosen[Actors].find(*end.key);
+            break;
+        default:
+            break;
+        }
+        return end;
+    }
+
+    // Outside the chosen elements as the engine's NOT IN decides it: a missing identifier is
+    // outside only when nothing is chosen.
+    bool isMissing(const FlowEnd& end, Kind kind) const {
+        return missingTakes(end, kind) &&
+               (end.null ? m_chosen[kind].elements.isEmpty() : chosenIndex(end, kind) < 0);
+    }
+
+    // The two ends of one flow that name one element give one row.
+    static bool sameOrNull(const FlowEnd& a, const FlowEnd& b) {
+        return a.null == b.null && (a.null || *a.key == *b.key);
+    }
+
+    template <class Name> void count(Kind kind, const FlowEnd& end, Name& flowName) {
+        FlowCount& c = counts[kind][chosenIndex(end, kind)];
+        if (++c.flows == 1) {
+            c.flowName = flowName();
+            c.elementId = QString::fromUtf8(end.id);
+        }
+    }
+
+    const ChosenElements (&m_chosen)[kindCount];
+    KeyBuffer m_parentKey;
+    KeyBuffer m_targetKey;
+};
+
+// The one read of the chosen flows with their ends: everything else the check derives from it.
+const QString chosenFlowsSql = QStringLiteral(
+    "SELECT Dataflow.dataflowID, Dataflow.name, Dataflow.parentID, Dataflow.parentType, Dataflow.targetID, "
+    "Dataflow.targetType FROM RelationArchitectureDataflow "
+    "JOIN Dataflow ON Dataflow.dataflowID = RelationArchitectureDataflow.dataflowID "
+    "WHERE RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID}");
+
+// The names of the elements whose keys are asked for. The table is read whole: the missing ends of
+// a large selection name thousands of elements, which a look-up per identifier would read more
+// slowly than the whole table.
+QHash<QByteArray, QString> readNames(db::Database& database, const ElementClass& c,
+                                     const QSet<QByteArray>& keys) {
+    QHash<QByteArray, QString> names;
+    if (keys.isEmpty())
+        return names;
+    KeyBuffer buffer;
+    database.forEachRow(QStringLiteral("SELECT %2, name FROM %1").arg(c.elementTable, c.idColumn), {},
+                        [&](const db::RowReader& row) {
+                            const QByteArray& key = buffer.key(row.utf8(0));
+                            if (keys.contains(key))
+                                names.insert(QByteArray(key.constData(), key.size()), row.text(1));
+                        });
+    return names;
+}
+
+QString jsonArray(const QStringList& texts) {
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
 }
 
 // Every flow of the reference architecture, chosen or not, with an end at one of the unconnected
@@ -107,43 +331,39 @@ const QString referenceFlowsSql = QStringLiteral(
 
 struct FlowEnds {
     QString name;
-    QString parentID;
-    QString parentType;
-    QString targetID;
-    QString targetType;
+    QByteArray parentKey;
+    char parentType;
+    QByteArray targetKey;
+    char targetType;
 };
 
-// The flows read once, found again by an end's identifier (without regard to case, as the
-// database compares them).
+// The flows read once, found again by an end's key.
 class ReferenceFlows {
 public:
     void read(db::Database& database, const QStringList& elementIds) {
-        const QString ids = QString::fromUtf8(
-            QJsonDocument(QJsonArray::fromStringList(elementIds)).toJson(QJsonDocument::Compact));
-        db::Recordset rs = database.openRecordset(referenceFlowsSql, db::RecordsetType::ForwardOnly,
-                                                  db::NamedParams{{QStringLiteral("Element IDs"), ids}});
-        while (!rs.eof()) {
-            const int index = int(m_flows.size());
-            m_flows.append({rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4)});
-            const QString parent = m_flows.last().parentID.toCaseFolded();
-            const QString target = m_flows.last().targetID.toCaseFolded();
-            m_byEnd[parent].append(index);
-            if (target != parent)
-                m_byEnd[target].append(index);
-            rs.moveNext();
-        }
-        rs.close();
+        database.forEachRow(referenceFlowsSql,
+                            db::NamedParams{{QStringLiteral("Element IDs"), jsonArray(elementIds)}},
+                            [&](const db::RowReader& row) {
+                                const int index = int(m_flows.size());
+                                m_flows.append({row.text(0), foldedKey(row.utf8(1)), typeLetter(row.utf8(2)),
+                                                foldedKey(row.utf8(3)), typeLetter(row.utf8(4))});
+                                const FlowEnds& flow = m_flows.last();
+                                m_byEnd[flow.parentKey].append(index);
+                                if (flow.targetKey != flow.parentKey)
+                                    m_byEnd[flow.targetKey].append(index);
+                            });
     }
 
-    QStringList of(const QString& id, const QString& endTypes) const {
+    // `endTypes`: the folded type letters of the element's ends.
+    QStringList of(const QString& id, const char* endTypes) const {
         QStringList names;
-        const auto atEnd = [&](const QString& endId, const QString& endType) {
-            return endType.size() == 1 && endTypes.contains(endType, Qt::CaseInsensitive) &&
-                   endId.compare(id, Qt::CaseInsensitive) == 0;
+        const QByteArray key = foldedKey(id);
+        const auto atEnd = [&](const QByteArray& endKey, char type) {
+            return type != 0 && std::strchr(endTypes, type) && endKey == key;
         };
-        for (int index : m_byEnd.value(id.toCaseFolded())) {
+        for (int index : m_byEnd.value(key)) {
             const FlowEnds& flow = m_flows.at(index);
-            if (atEnd(flow.parentID, flow.parentType) || atEnd(flow.targetID, flow.targetType))
+            if (atEnd(flow.parentKey, flow.parentType) || atEnd(flow.targetKey, flow.targetType))
                 names.append(flow.name);
         }
         return names;
@@ -151,50 +371,39 @@ public:
 
 private:
     QList<FlowEnds> m_flows;
-    QHash<QString, QList<int>> m_byEnd;
+    QHash<QByteArray, QList<int>> m_byEnd;
 };
 
-db::Recordset openStored(db::Database& database, const QString& query, const QString& parameter,
-                         const QString& architectureSubsetID) {
-    return database.openQuery(query, db::NamedParams{{parameter, architectureSubsetID}},
-                              db::RecordsetType::ForwardOnly);
+// E1 to E4: the chosen elements that no chosen flow has at an end of the kind.
+QList<UnconnectedElement> unconnected(const ChosenElements& chosen, const QList<bool>& connected) {
+    QList<UnconnectedElement> result;
+    for (qsizetype k = 0; k < chosen.elements.size(); ++k) {
+        if (!connected.at(k))
+            result.append(chosen.elements.at(k));
+    }
+    return result;
 }
 
-void readUnconnected(db::Database& database, const ElementClass& c, const QString& architectureSubsetID,
-                     QList<UnconnectedElement>& into) {
-    db::Recordset rs = openStored(database, c.query, subsetParameter, architectureSubsetID);
-    while (!rs.eof()) {
-        into.append({rs.text(c.idColumn), rs.text(QStringLiteral("Name")), {}});
-        rs.moveNext();
-    }
-    rs.close();
+// E5 to E8 in their order: by the flow's name, then the element, then the flow.
+void sortMissing(QList<MissingRow>& rows) {
+    std::sort(rows.begin(), rows.end(), [](const MissingRow& a, const MissingRow& b) {
+        if (const int byName = a.flowNameKey.compare(b.flowNameKey))
+            return byName < 0;
+        if (const int byElement = a.elementKey.compare(b.elementKey))
+            return byElement < 0;
+        return a.dataflowID < b.dataflowID;
+    });
 }
 
-void readMissing(db::Database& database, const MissingClass& c, const QString& architectureSubsetID,
-                 QList<MissingEnd>& into) {
-    db::Recordset rs = openStored(database, c.query, c.parameter, architectureSubsetID);
-    while (!rs.eof()) {
-        MissingEnd end{rs.text(QStringLiteral("dfName")), rs.text(c.idColumn),
-                       c.nameColumn.isEmpty() ? QString() : rs.text(c.nameColumn)};
-        // An Actor's end among the outside ends is an Actor's finding, not a Terminator's.
-        if (c.findingClass != FindingClass::MissingTerminators || !isActorIdentifier(end.elementId))
-            into.append(end);
-        rs.moveNext();
+// W1 and W2: the chosen elements that exactly one chosen flow has as an end (a flow with both ends
+// at the element counts once), with that flow, in the order of the chosen elements' identifiers.
+QList<SingleFlowElement> singleFlowElements(const ChosenElements& chosen, const QList<FlowCount>& counts) {
+    QList<SingleFlowElement> result;
+    for (qsizetype k = 0; k < counts.size(); ++k) {
+        if (counts.at(k).flows == 1)
+            result.append({counts.at(k).elementId, chosen.elements.at(k).name, counts.at(k).flowName});
     }
-    rs.close();
-}
-
-void readSingleFlow(db::Database& database, const WarningClass& c, const QString& architectureSubsetID,
-                    QList<SingleFlowElement>& into) {
-    db::QueryDef query = database.createQueryDef(QString(), warningSql(c));
-    query.setParameter(subsetParameter, architectureSubsetID);
-    db::Recordset rs = query.openRecordset(db::RecordsetType::ForwardOnly);
-    while (!rs.eof()) {
-        into.append({rs.text(c.idColumn), rs.text(c.nameAlias), rs.text(QStringLiteral("DFName"))});
-        rs.moveNext();
-    }
-    rs.close();
-    query.close();
+    return result;
 }
 
 void writeReport(const FassFindings& findings, textRuns::TextRunWriter& box) {
@@ -247,33 +456,33 @@ void writeReport(const FassFindings& findings, textRuns::TextRunWriter& box) {
         }
     }
 
-    for (const MissingClass& c : missingClasses) {
-        if (!findings.examined(c.findingClass))
+    for (const FindingClass findingClass : missingClasses) {
+        if (!findings.examined(findingClass))
             return;
-        const QList<MissingEnd>& ends = findings.missing(c.findingClass);
+        const QList<MissingEnd>& ends = findings.missing(findingClass);
         if (!ends.isEmpty())
             box.append(lineEnd);
         for (const MissingEnd& end : ends) {
             box.setBold(true);
-            box.append(QStringLiteral("Data Flow  ") + quote + end.dataflowName + quote + u' ');
+            box.append(QStringView(u"Data Flow  ") % quote % end.dataflowName % quote % u' ');
             box.setBold(false);
-            switch (c.findingClass) {
+            switch (findingClass) {
             case FindingClass::MissingFunctions:
             case FindingClass::MissingDatastores: {
-                QString line =
-                    (c.findingClass == FindingClass::MissingFunctions ? QStringLiteral("needs Function ")
-                                                                      : QStringLiteral("needs Data Store ")) +
-                    end.elementId;
-                if (!end.elementName.isEmpty())
-                    line += QStringLiteral(" - ") + quote + end.elementName + quote;
-                box.appendLine(line);
+                const QStringView needs = findingClass == FindingClass::MissingFunctions
+                                              ? u"needs Function "
+                                              : u"needs Data Store ";
+                if (end.elementName.isEmpty())
+                    box.append(needs % end.elementId % lineEnd);
+                else
+                    box.append(needs % end.elementId % u" - " % quote % end.elementName % quote % lineEnd);
                 break;
             }
             case FindingClass::MissingTerminators:
-                box.appendLine(QStringLiteral("needs Terminator ") + quote + end.elementId + quote);
+                box.append(QStringView(u"needs Terminator ") % quote % end.elementId % quote % lineEnd);
                 break;
             default:
-                box.appendLine(QStringLiteral("needs Actor ") + end.elementId);
+                box.append(QStringView(u"needs Actor ") % end.elementId % lineEnd);
                 break;
             }
         }
@@ -285,15 +494,16 @@ void writeReport(const FassFindings& findings, textRuns::TextRunWriter& box) {
     box.append(lineEnd);
     heading(QStringLiteral("Looking for warnings:"));
 
-    for (const WarningClass& c : warningClasses) {
-        if (!findings.examined(c.findingClass))
+    for (const FindingClass findingClass : warningClasses) {
+        if (!findings.examined(findingClass))
             return;
-        const QList<SingleFlowElement>& elements = findings.singleFlow(c.findingClass);
+        const QList<SingleFlowElement>& elements = findings.singleFlow(findingClass);
+        const QString& label = warningLabels[findingClass == FindingClass::FunctionsWithOneDataflow ? 0 : 1];
         if (!elements.isEmpty())
             box.append(lineEnd);
         for (const SingleFlowElement& element : elements) {
             box.setBold(true);
-            box.append(c.label + quote + element.id + quote + QStringLiteral(" - ") + quote + element.name +
+            box.append(label + quote + element.id + quote + QStringLiteral(" - ") + quote + element.name +
                        quote);
             box.setBold(false);
             box.append(QStringLiteral("  has only one Data Flow associated with it -> "));
@@ -387,35 +597,57 @@ bool isActorIdentifier(const QString& id) {
 void findInconsistencies(db::Database& database, const QString& architectureSubsetID,
                          FassFindings& findings) {
     findings = FassFindings();
+    // Every read comes first: the chosen elements of each kind, the chosen flows once, then the
+    // names and reference flows that the findings need. The classes are derived from these by the
+    // rules of the stored queries that the missing-elements window shows (qryFwithoutDF ...
+    // qryDCountDFOne), without reading the chosen flows once per class.
+    ChosenElements chosen[kindCount];
+    for (int kind = 0; kind < kindCount; ++kind)
+        chosen[kind] = readChosen(database, elementClasses[kind], architectureSubsetID);
+    ChosenFlowReading flows(chosen);
+    database.forEachRow(chosenFlowsSql, db::NamedParams{{subsetParameter, architectureSubsetID}},
+                        [&](const db::RowReader& row) { flows.read(row); });
+
     FassFindings read;
-    for (const ElementClass& c : elementClasses)
-        readUnconnected(database, c, architectureSubsetID, read.unconnected(c.findingClass));
     QStringList unconnectedIds;
-    for (const ElementClass& c : elementClasses) {
-        for (const UnconnectedElement& element : read.unconnected(c.findingClass))
+    for (int kind = 0; kind < kindCount; ++kind) {
+        QList<UnconnectedElement>& elements = read.unconnected(elementClasses[kind].findingClass);
+        elements = unconnected(chosen[kind], flows.connected[kind]);
+        for (const UnconnectedElement& element : elements)
             unconnectedIds.append(element.id);
     }
     if (!unconnectedIds.isEmpty()) {
-        ReferenceFlows flows;
-        flows.read(database, unconnectedIds);
+        ReferenceFlows reference;
+        reference.read(database, unconnectedIds);
         for (const ElementClass& c : elementClasses) {
             for (UnconnectedElement& element : read.unconnected(c.findingClass))
-                element.referenceFlows = flows.of(element.id, c.endTypes);
+                element.referenceFlows = reference.of(element.id, c.endLetters);
         }
     }
-    // The element classes count as examined together, once their reference flows are known.
-    for (const ElementClass& c : elementClasses)
-        findings.unconnected(c.findingClass) = read.unconnected(c.findingClass);
-    findings.classesExamined = int(FindingClass::MissingFunctions);
 
-    for (const MissingClass& c : missingClasses) {
-        readMissing(database, c, architectureSubsetID, findings.missing(c.findingClass));
-        ++findings.classesExamined;
+    for (int kind = 0; kind < kindCount; ++kind) {
+        QList<MissingRow>& rows = flows.missing[kind];
+        sortMissing(rows);
+        // The names of missing Functions and Data Stores, from one read.
+        QHash<QByteArray, QString> names;
+        if (kind == Functions || kind == Datastores) {
+            QSet<QByteArray> keys;
+            for (const MissingRow& row : rows)
+                keys.insert(row.elementKey);
+            names = readNames(database, elementClasses[kind], keys);
+        }
+        QList<MissingEnd>& into = read.missing(missingClasses[kind]);
+        into.reserve(rows.size());
+        for (const MissingRow& row : rows)
+            into.append({row.flowName, row.elementId, names.value(row.elementKey)});
     }
-    for (const WarningClass& c : warningClasses) {
-        readSingleFlow(database, c, architectureSubsetID, findings.singleFlow(c.findingClass));
-        ++findings.classesExamined;
-    }
+
+    read.functionsWithOneDataflow = singleFlowElements(chosen[Functions], flows.counts[Functions]);
+    read.datastoresWithOneDataflow = singleFlowElements(chosen[Datastores], flows.counts[Datastores]);
+
+    // The classes count as examined together, once everything has been read.
+    read.classesExamined = findingClassCount;
+    findings = std::move(read);
 }
 
 textRuns::TextRuns report(const FassFindings& findings) {

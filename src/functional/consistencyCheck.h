@@ -67,8 +67,8 @@ struct FassFindings {
     QList<MissingEnd> missingActors;
     QList<SingleFlowElement> functionsWithOneDataflow;
     QList<SingleFlowElement> datastoresWithOneDataflow;
-    // How many classes have been read, in their order: findingClassCount after a complete run; a
-    // failure leaves the number of classes read before it.
+    // How many classes have been read, in their order: findingClassCount after a complete run, 0
+    // after a failure.
     int classesExamined = 0;
 
     // The findings of one class (E1 to E4, E5 to E8, W1 and W2 respectively).
@@ -90,9 +90,10 @@ struct FassFindings {
 // or later. Every other identifier (none, or a leading ".") is a Terminator's.
 bool isActorIdentifier(const QString& id);
 
-// Reads every class for a Viewpoint: each stored query once, the reference flows of the
-// unconnected elements from one read. A database failure throws db::Error; `findings` then holds
-// the classes read before it.
+// Reads every class for a Viewpoint: the chosen flows and the chosen elements once each, then the
+// names of missing ends and the reference flows of unconnected elements in one read each; the
+// classes follow the rules of their stored queries (qryFwithoutDF ... qryDCountDFOne) and come in
+// their order. A database failure throws db::Error; `findings` then holds no class.
 void findInconsistencies(db::Database& database, const QString& architectureSubsetID, FassFindings& findings);
 
 // The formatted report of the classes examined: the header, the classes, and each summary once the

@@ -441,19 +441,17 @@ TEST_F(ConsistencyCheckTest, statusFollowsTheErrorsWhateverItWas) {
     }
 }
 
-// A failure part-way reports the engine's error and leaves the status; the report holds the classes
-// read before the failure.
-TEST_F(ConsistencyCheckTest, failingQueryLeavesTheStatusAndSaysWhy) {
+// A failure in any read reports the engine's error and leaves the status as it was; the report
+// then holds its heading alone, whatever the Viewpoint's status and content.
+TEST_F(ConsistencyCheckTest, failingReadLeavesTheStatusAndSaysWhy) {
     struct Case {
-        const char* query;
+        const char* table;
         int statusBefore;
-        const char* reportBefore;
     };
     const Case cases[] = {
-        {"qryFwithoutDF", 9, "Looking for errors:\r\n"},
-        {"qryMissActorsUnderDF", 7, "Looking for errors:\r\n"},
-        // Without errors the status would have become 9 before the warnings were read.
-        {"qryDCountDFOne", 7, "Looking for errors:\r\n\r\nNone found\r\n\r\nLooking for warnings:\r\n"},
+        {"Dataflow", 9},
+        {"RelationArchitectureActor", 7},
+        {"Datastore", 7},
     };
     for (const Case& c : cases) {
         testsupport::TempDatabase copy;
@@ -463,21 +461,26 @@ TEST_F(ConsistencyCheckTest, failingQueryLeavesTheStatusAndSaysWhy) {
             QStringLiteral("INSERT INTO ArchitectureSubset (architectureSubsetID, name, status) VALUES (?, "
                            "'Broken', ?)"),
             {viewpoint, c.statusBefore});
-        broken->deleteQueryDef(QString::fromLatin1(c.query));
+        broken->execute(QStringLiteral("INSERT INTO RelationArchitectureFunction (architectureSubsetID, "
+                                       "functionID) VALUES (?, '1.2.3')"),
+                        {viewpoint});
+        broken->execute(QStringLiteral("DROP TABLE ") + QString::fromLatin1(c.table));
         ports.messages->calls.clear();
 
         const consistencyCheck::CheckOutcome outcome = consistencyCheck::checkFassConsistency();
 
-        EXPECT_FALSE(outcome.completed) << c.query;
+        EXPECT_FALSE(outcome.completed) << c.table;
         EXPECT_EQ(outcome.status, -1);
+        EXPECT_EQ(outcome.findings.classesExamined, 0) << c.table;
         EXPECT_EQ(broken->scalar(QStringLiteral("SELECT status FROM ArchitectureSubset")).toInt(),
                   c.statusBefore)
-            << c.query;
-        EXPECT_EQ(textRuns::plainText(outcome.report), QString::fromLatin1(c.reportBefore)) << c.query;
+            << c.table;
+        EXPECT_EQ(textRuns::plainText(outcome.report), QStringLiteral("Looking for errors:\r\n")) << c.table;
         ASSERT_EQ(ports.messages->calls.size(), 1);
         const testsupport::RecordedMessage& m = ports.messages->calls.first();
         EXPECT_TRUE(m.text.startsWith(consistencyCheck::checkFailedMessage + u'\n')) << m.text.toStdString();
-        EXPECT_TRUE(m.text.contains(QString::fromLatin1(c.query))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QStringLiteral("no such table: ") + QString::fromLatin1(c.table)))
+            << m.text.toStdString();
         EXPECT_EQ(m.icon, ports::Icon::Critical);
         EXPECT_EQ(m.buttons, ports::Buttons::Ok);
         EXPECT_EQ(m.title, ports::applicationTitle);

@@ -9,6 +9,7 @@ list(APPEND TAVIK_TEST_FUNCTIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/subAreaExploring_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/consistencyCheck_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/consistencyCheckSample_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/consistencyCheckRules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/textRunRenderer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/managementWindows_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dataflowsStep_test.cpp
