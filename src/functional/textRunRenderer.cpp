@@ -8,6 +8,9 @@
 #include <QTextFrame>
 #include <QTextList>
 
+#include <optional>
+#include <utility>
+
 namespace textRunRenderer {
 namespace {
 
@@ -21,7 +24,7 @@ public:
         for (const textRuns::TextRun& run : runs)
             write(run);
         if (m_blockPending && !runs.isEmpty())
-            formatBlock(runs.last());
+            formatBlockOnce(runs.last());
         m_cursor.endEditBlock();
     }
 
@@ -38,7 +41,7 @@ private:
         // Each line end becomes a paragraph separator, which the cursor never joins with a carriage
         // return before it: such a return stays a paragraph end of its own.
         text.replace(u'\n', QChar::ParagraphSeparator);
-        const QTextCharFormat format = charFormat(run);
+        const QTextCharFormat& format = charFormat(run);
         if (!m_blockPending) {
             // The first paragraph was started by an earlier run and keeps its format.
             if (firstEnd < 0) {
@@ -51,13 +54,25 @@ private:
             if (text.isEmpty())
                 return;
         }
-        formatBlock(run);
+        formatBlockOnce(run);
         m_blockPending = false;
         m_cursor.insertText(text, format);
         m_blockPending = endsParagraph;
     }
 
-    QTextCharFormat charFormat(const textRuns::TextRun& run) const {
+    // A report has few character formats and many runs: each is made once, and the document then
+    // finds it again by its kept hash.
+    const QTextCharFormat& charFormat(const textRuns::TextRun& run) {
+        const CharKey key{run.bold, run.emphasised, run.fontSize};
+        for (const auto& [known, format] : m_charFormats) {
+            if (known == key)
+                return format;
+        }
+        m_charFormats.append({key, makeCharFormat(run)});
+        return m_charFormats.last().second;
+    }
+
+    QTextCharFormat makeCharFormat(const textRuns::TextRun& run) const {
         QTextCharFormat format;
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
         if (functional::secondEmphasis == functional::SecondEmphasis::Italic)
@@ -71,6 +86,16 @@ private:
     }
 
     double pixels(int twips) const { return twips * m_box.logicalDpiX() / 1440.0; }
+
+    // Paragraphs started since the last paragraph format was applied carry it already (and its
+    // list, when it is a bulleted one): a run of that format again needs nothing more.
+    void formatBlockOnce(const textRuns::TextRun& run) {
+        const BlockKey key{run.bulleted, run.leftIndent, run.bulletIndent};
+        if (m_lastBlock && *m_lastBlock == key)
+            return;
+        formatBlock(run);
+        m_lastBlock = key;
+    }
 
     // The paragraph at the cursor takes the run's paragraph format. A new paragraph starts inside the
     // list of the one before it, so a plain one is taken out of it.
@@ -93,6 +118,21 @@ private:
         m_cursor.createList(listFormat);
     }
 
+    struct CharKey {
+        bool bold;
+        bool emphasised;
+        double fontSize;
+        bool operator==(const CharKey&) const = default;
+    };
+    struct BlockKey {
+        bool bulleted;
+        int leftIndent;
+        int bulletIndent;
+        bool operator==(const BlockKey&) const = default;
+    };
+
+    QList<std::pair<CharKey, QTextCharFormat>> m_charFormats;
+    std::optional<BlockKey> m_lastBlock;
     const QTextEdit& m_box;
     QTextDocument& m_document;
     QTextCursor m_cursor;
