@@ -80,7 +80,9 @@ std::shared_ptr<Database> Database::open(const QString& path) {
 
     sqlite3* handle = nullptr;
     const QByteArray encoded = QFile::encodeName(path);
-    const int rc = sqlite3_open_v2(encoded.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    // A connection is used only by the thread that opened it: the engine need not lock it at every call.
+    const int rc =
+        sqlite3_open_v2(encoded.constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const int code = handle ? sqlite3_extended_errcode(handle) : rc;
         const QString message = handle ? engineMessage(handle) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -116,8 +118,8 @@ std::shared_ptr<Database> Database::create(const QString& path) {
         throw Error(errNameInUse, QStringLiteral("The file '%1' exists already.").arg(path));
     sqlite3* handle = nullptr;
     const QByteArray encoded = QFile::encodeName(path);
-    const int rc =
-        sqlite3_open_v2(encoded.constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(encoded.constData(), &handle,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = handle ? engineMessage(handle) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(handle);

@@ -165,12 +165,34 @@ bool missingTakes(const FlowEnd& end, Kind kind) {
 }
 
 // E5 to E8: a chosen flow and an end of it that the class takes and the chosen elements exclude.
+// Each flow and each spelling of an end is kept once, however many rows name it.
 struct MissingRow {
     qint64 dataflowID = 0;
-    QString flowName;
-    QByteArray flowNameKey;
-    QString elementId;
-    QByteArray elementKey;
+    int flow = 0; // into MissingFlows
+    int end = 0;  // into MissingEnds of the class
+};
+
+struct MissingFlows {
+    QList<QString> names;
+    QList<QByteArray> keys;
+};
+
+struct MissingEnds {
+    QList<QString> ids; // as the flows write them
+    QList<QByteArray> keys;
+    QHash<QByteArray, int> bySpelling;
+
+    int add(const FlowEnd& end) {
+        const QByteArray spelling = QByteArray::fromRawData(end.id.data(), end.id.size());
+        const auto found = bySpelling.constFind(spelling);
+        if (found != bySpelling.cend())
+            return *found;
+        const int index = int(ids.size());
+        bySpelling.insert(QByteArray(end.id.data(), end.id.size()), index);
+        ids.append(QString::fromUtf8(end.id));
+        keys.append(end.key ? QByteArray(end.key->constData(), end.key->size()) : QByteArray(""));
+        return index;
+    }
 };
 
 // W1 and W2: how many chosen flows have a chosen element as an end, and the first of them.
@@ -197,12 +219,12 @@ public:
         const FlowEnd target = end(row, 4, m_targetKey);
         const bool sameElement = !parent.null && !target.null && *parent.key == *target.key;
         QString name;
-        QByteArray nameKey;
         const auto flowName = [&]() -> const QString& {
             if (name.isNull())
                 name = row.text(1);
             return name;
         };
+        int missingFlow = -1;
         for (int k = 0; k < kindCount; ++k) {
             const Kind kind = Kind(k);
             for (const FlowEnd* e : {&parent, &target}) {
@@ -216,11 +238,12 @@ public:
             for (const FlowEnd* e : {parentMissing ? &parent : nullptr, targetMissing ? &target : nullptr}) {
                 if (!e)
                     continue;
-                if (nameKey.isNull())
-                    nameKey = foldedKey(row.utf8(1));
-                missing[kind].append(
-                    {row.integer(0), flowName(), nameKey, QString::fromUtf8(e->id),
-                     e->key ? QByteArray(e->key->constData(), e->key->size()) : QByteArray("")});
+                if (missingFlow < 0) {
+                    missingFlow = int(missingFlows.names.size());
+                    missingFlows.names.append(flowName());
+                    missingFlows.keys.append(foldedKey(row.utf8(1)));
+                }
+                missing[kind].append({row.integer(0), missingFlow, missingEnds[kind].add(*e)});
             }
             if (kind == Functions || kind == Datastores) {
                 if (chosenIndex(parent, kind) >= 0)
@@ -234,16 +257,19 @@ public:
 
     QList<bool> connected[kindCount];
     QList<MissingRow> missing[kindCount];
+    MissingFlows missingFlows;
+    MissingEnds missingEnds[kindCount];
     QList<FlowCount> counts[kindCount];
 
 private:
     FlowEnd end(const db::RowReader& row, int idColumn, KeyBuffer& buffer) const {
         FlowEnd end;
-        end.null = row.isNull(idColumn);
         end.type = typeLetter(row.utf8(idColumn + 1));
+        const QByteArrayView id = row.utf8(idColumn);
+        end.null = id.data() == nullptr;
         if (end.null)
             return end;
-        end.id = row.utf8(idColumn);
+        end.id = id;
         end.key = &buffer.key(end.id);
         end.actorLike = end.id.indexOf('.') >= 1;
         switch (end.type) {
@@ -384,15 +410,57 @@ QList<UnconnectedElement> unconnected(const ChosenElements& chosen, const QList<
     return result;
 }
 
-// E5 to E8 in their order: by the flow's name, then the element, then the flow.
-void sortMissing(QList<MissingRow>& rows) {
-    std::sort(rows.begin(), rows.end(), [](const MissingRow& a, const MissingRow& b) {
-        if (const int byName = a.flowNameKey.compare(b.flowNameKey))
-            return byName < 0;
-        if (const int byElement = a.elementKey.compare(b.elementKey))
-            return byElement < 0;
+// E5 to E8 in their order: by the flow's name, then the element, then the flow. The rows stay where
+// they are; their order is returned. The names are compared first by sixteen bytes after the part
+// that all of them share, held as two numbers beside the row: most comparisons end there.
+QList<int> missingOrder(const QList<MissingRow>& rows, const MissingFlows& flows, const MissingEnds& ends) {
+    qsizetype shared = flows.keys.isEmpty() ? 0 : flows.keys.first().size();
+    for (const QByteArray& key : flows.keys) {
+        const QByteArray& first = flows.keys.first();
+        qsizetype k = 0;
+        while (k < shared && k < key.size() && key.at(k) == first.at(k))
+            ++k;
+        shared = k;
+    }
+    struct Entry {
+        quint64 high;
+        quint64 low;
+        int row;
+    };
+    const auto bytesAt = [&](const QByteArray& key, qsizetype from) {
+        quint64 value = 0;
+        for (qsizetype k = from; k < from + 8; ++k)
+            value = (value << 8) | (k < key.size() ? quint8(key.at(k)) : 0);
+        return value;
+    };
+    QList<Entry> entries;
+    entries.reserve(rows.size());
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const QByteArray& key = flows.keys.at(rows.at(k).flow);
+        entries.append({bytesAt(key, shared), bytesAt(key, shared + 8), int(k)});
+    }
+    std::sort(entries.begin(), entries.end(), [&](const Entry& x, const Entry& y) {
+        if (x.high != y.high)
+            return x.high < y.high;
+        if (x.low != y.low)
+            return x.low < y.low;
+        const MissingRow& a = rows.at(x.row);
+        const MissingRow& b = rows.at(y.row);
+        if (a.flow != b.flow) {
+            if (const int byName = flows.keys.at(a.flow).compare(flows.keys.at(b.flow)))
+                return byName < 0;
+        }
+        if (a.end != b.end) {
+            if (const int byElement = ends.keys.at(a.end).compare(ends.keys.at(b.end)))
+                return byElement < 0;
+        }
         return a.dataflowID < b.dataflowID;
     });
+    QList<int> order;
+    order.reserve(entries.size());
+    for (const Entry& entry : entries)
+        order.append(entry.row);
+    return order;
 }
 
 // W1 and W2: the chosen elements that exactly one chosen flow has as an end (a flow with both ends
@@ -626,20 +694,20 @@ void findInconsistencies(db::Database& database, const QString& architectureSubs
     }
 
     for (int kind = 0; kind < kindCount; ++kind) {
-        QList<MissingRow>& rows = flows.missing[kind];
-        sortMissing(rows);
+        const QList<MissingRow>& rows = flows.missing[kind];
+        const MissingEnds& ends = flows.missingEnds[kind];
         // The names of missing Functions and Data Stores, from one read.
         QHash<QByteArray, QString> names;
-        if (kind == Functions || kind == Datastores) {
-            QSet<QByteArray> keys;
-            for (const MissingRow& row : rows)
-                keys.insert(row.elementKey);
-            names = readNames(database, elementClasses[kind], keys);
-        }
+        if (kind == Functions || kind == Datastores)
+            names = readNames(database, elementClasses[kind],
+                              QSet<QByteArray>(ends.keys.cbegin(), ends.keys.cend()));
         QList<MissingEnd>& into = read.missing(missingClasses[kind]);
         into.reserve(rows.size());
-        for (const MissingRow& row : rows)
-            into.append({row.flowName, row.elementId, names.value(row.elementKey)});
+        for (const int k : missingOrder(rows, flows.missingFlows, ends)) {
+            const MissingRow& row = rows.at(k);
+            into.append({flows.missingFlows.names.at(row.flow), ends.ids.at(row.end),
+                         names.value(ends.keys.at(row.end))});
+        }
     }
 
     read.functionsWithOneDataflow = singleFlowElements(chosen[Functions], flows.counts[Functions]);
