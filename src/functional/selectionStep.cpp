@@ -4,6 +4,8 @@
 #include "data/sharedVars.h"
 #include "platform/ports.h"
 
+#include <algorithm>
+
 namespace functional {
 
 UnloadAction unloadActionFor(int exitMode) {
@@ -29,14 +31,32 @@ bool isViewpointIdentifier(const QString& architectureSubsetID) {
 
 namespace {
 
-const StepNode* findIn(const QList<StepNode>& nodes, const QString& key) {
-    for (const StepNode& node : nodes) {
-        if (node.key == key)
-            return &node;
-        if (const StepNode* found = findIn(node.children, key))
+// Depth first; `place` gets the node's row at each level, from the node up to the top.
+const StepNode* findIn(const QList<StepNode>& nodes, const QString& key,
+                       QVarLengthArray<qsizetype, 4>& place) {
+    for (qsizetype row = 0; row < nodes.size(); ++row) {
+        const StepNode& node = nodes.at(row);
+        const StepNode* found = node.key == key ? &node : nullptr;
+        if (!found && !node.children.isEmpty())
+            found = findIn(node.children, key, place);
+        if (found) {
+            place.append(row);
             return found;
+        }
     }
     return nullptr;
+}
+
+const StepNode* nodeAt(const QList<StepNode>& nodes, const QVarLengthArray<qsizetype, 4>& place) {
+    const QList<StepNode>* level = &nodes;
+    const StepNode* node = nullptr;
+    for (const qsizetype row : place) {
+        if (row < 0 || row >= level->size())
+            return nullptr;
+        node = &level->at(row);
+        level = &node->children;
+    }
+    return node;
 }
 
 void collectKeys(const QList<StepNode>& nodes, QStringList& keys) {
@@ -137,12 +157,27 @@ QString SelectionStep::subtitle() const {
     return subtitleFor(m_definition, m_statusAtOpening);
 }
 
+const StepNode* SelectionStep::locateOffered(const QString& key) const {
+    if (!m_lastPlace.isEmpty() && key == m_lastKey) {
+        if (const StepNode* node = nodeAt(m_offered, m_lastPlace); node && node->key == key)
+            return node;
+    }
+    QVarLengthArray<qsizetype, 4> place;
+    const StepNode* found = findIn(m_offered, key, place);
+    if (found) {
+        std::reverse(place.begin(), place.end());
+        m_lastKey = key;
+        m_lastPlace = place;
+    }
+    return found;
+}
+
 const StepNode* SelectionStep::findOffered(const QString& key) const {
-    return findIn(m_offered, key);
+    return locateOffered(key);
 }
 
 StepNode* SelectionStep::findOfferedNode(const QString& key) {
-    return const_cast<StepNode*>(findIn(m_offered, key));
+    return const_cast<StepNode*>(locateOffered(key));
 }
 
 QStringList SelectionStep::offeredKeysInOrder() const {

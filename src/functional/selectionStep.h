@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariantList>
 
 #include <functional>
@@ -203,6 +204,18 @@ protected:
     QString m_offeredCaption;
     int m_statusAtOpening = -1;
     QString m_openedFor;
+
+private:
+    // The offered node with that key, depth first; nullptr when there is none.
+    const StepNode* locateOffered(const QString& key) const;
+
+    // Where the offered node last looked up stands: its row at each level from the top. An event
+    // looks up the same node several times (the tick, the click it makes, the description), and a
+    // side holds tens of thousands of nodes. The place is trusted only while the node standing
+    // there still has the key (keys are unique on a side), so the steps may change their sides
+    // freely in between.
+    mutable QString m_lastKey;
+    mutable QVarLengthArray<qsizetype, 4> m_lastPlace;
 };
 
 } // namespace functional

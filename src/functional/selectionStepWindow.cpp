@@ -59,6 +59,26 @@ QListWidgetItem* listItem(const QString& text, bool ticked) {
     return item;
 }
 
+// The check-box lists of the steps. Every entry has its tick box from the start and all entries
+// are of one size, so a tick changes neither the size nor the place of any entry: the list paints
+// that entry again (when it is in view) instead of laying out all its entries, tens of thousands in
+// the later steps, and painting every entry in view. Any other change is handled as a list does.
+class EntryList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override {
+        if (topLeft == bottomRight && roles.size() == 1 && roles.first() == Qt::CheckStateRole &&
+            uniformItemSizes() && viewMode() == QListView::ListMode) {
+            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+            return;
+        }
+        QListWidget::dataChanged(topLeft, bottomRight, roles);
+    }
+};
+
 QFont arial(double points) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
@@ -192,7 +212,7 @@ void selectionStepWindow::buildControls() {
             m_step->setExpanded(item->data(0, KeyRole).toString(), false);
         });
     } else {
-        m_lstOrig = new QListWidget(m_client);
+        m_lstOrig = new EntryList(m_client);
         add(m_lstOrig, QStringLiteral("lstOrig"));
         m_lstOrig->setUniformItemSizes(true);
         connect(m_lstOrig, &QListWidget::itemChanged, this,
@@ -206,7 +226,7 @@ void selectionStepWindow::buildControls() {
                 offeredClicked(item->data(KeyRole).toString());
         });
     }
-    m_lstDest = new QListWidget(m_client);
+    m_lstDest = new EntryList(m_client);
     add(m_lstDest, QStringLiteral("lstDest"));
     m_lstDest->setUniformItemSizes(true);
     connect(m_lstDest, &QListWidget::itemChanged, this,
@@ -334,15 +354,14 @@ void selectionStepWindow::applyRects() {
 
 void selectionStepWindow::render() {
     m_rendering = true;
-    // Sides of many thousand entries are filled without a repaint between the entries.
-    const bool updates = m_client->updatesEnabled();
-    m_client->setUpdatesEnabled(false);
+    // Nothing is painted before the event loop runs again; then the controls whose content changed
+    // paint themselves, and only those (switching the client's updates off and on here would paint
+    // every control of the window again).
     renderOffered();
     renderChosen();
     renderCurrents();
     renderTexts();
     renderButtons();
-    m_client->setUpdatesEnabled(updates);
     m_rendering = false;
     rendered();
 }
@@ -511,11 +530,19 @@ void selectionStepWindow::renderButtons() {
 
 void selectionStepWindow::initForm() {
     const bool opened = guard::guarded(this, [this] {
-        if (definition().hidesWhileFilling)
-            hide();
         sharedVars::exitMode = sharedVars::exitClosed;
-        m_step->open();
-        render();
+        try {
+            m_step->open();
+            render();
+        } catch (...) {
+            // Nothing is painted while the step fills, so that a shown window is not hidden for
+            // the fill (which would paint it and the window behind it again, whole, when it shows
+            // again); a fill that fails leaves the window hidden under the failure's message, as
+            // the steps that hide while filling are.
+            if (definition().hidesWhileFilling)
+                hide();
+            throw;
+        }
         show();
         if (mdiArea())
             mdiArea()->setActiveSubWindow(this);

@@ -194,15 +194,28 @@ void TerminatorsActorsStep::add() {
 }
 
 void TerminatorsActorsStep::remove() {
+    // What togliDallaLista of every ticked entry, from the last to the first, leaves: the nodes go
+    // to the end of the tree in that order, each unless its node is there, and the entries leave the
+    // list. Done in one pass, without a search of the tree and a shift of the list for every entry.
+    QSet<QString> offeredKeys;
     bool anyTicked = false;
-    for (const StepNode& entry : std::as_const(m_chosen))
-        anyTicked = anyTicked || entry.ticked;
-    if (anyTicked) {
-        for (int row = int(m_chosen.size()) - 1; row >= 0; --row) {
-            if (m_chosen.at(row).ticked)
-                togliDallaLista(m_chosen.at(row).text, row);
+    for (qsizetype row = m_chosen.size() - 1; row >= 0; --row) {
+        const StepNode& entry = m_chosen.at(row);
+        if (!entry.ticked)
+            continue;
+        if (!anyTicked) {
+            anyTicked = true;
+            const QStringList keys = offeredKeysInOrder();
+            offeredKeys = QSet<QString>(keys.cbegin(), keys.cend());
         }
+        const QString key = nodeKeyFor(entry.text);
+        if (offeredKeys.contains(key))
+            continue;
+        offeredKeys.insert(key);
+        m_offered.append(StepNode{key, entry.text, false, false, {}});
     }
+    if (anyTicked)
+        m_chosen.removeIf([](const StepNode& entry) { return entry.ticked; });
     m_currentChosen = -1;
     m_currentOffered.clear();
     m_description.clear();

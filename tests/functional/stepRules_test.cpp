@@ -174,3 +174,57 @@ TEST(StepLayout, TheLowerStepsHaveTheirOwnHeightThreshold) {
     const ControlRects below = layOutStep(inputFor(stores, 11900, 5990, 12020, 6490), design);
     EXPECT_EQ(below[QStringLiteral("lstOrig")].height(), design[QStringLiteral("lstOrig")].height());
 }
+
+namespace {
+
+// A step whose sides the test sets by hand, as the steps change theirs between two lookups.
+class HandFilledStep : public SelectionStep {
+public:
+    HandFilledStep() : SelectionStep(StepId::UserNeeds) {}
+    QList<StepNode>& offeredSide() { return m_offered; }
+    void add() override {}
+    void remove() override {}
+
+protected:
+    void fill() override {}
+    void describeOffered(const QString&) override {}
+    void describeChosen(int) override {}
+    void writeSelection(db::Database&, const QString&) override {}
+};
+
+StepNode node(const QString& key, QList<StepNode> children = {}) {
+    return StepNode{key, key + QStringLiteral(" text"), false, false, std::move(children)};
+}
+
+} // namespace
+
+TEST(StepRules, AnOfferedNodeIsFoundWhereverTheSideHasMovedIt) {
+    HandFilledStep step;
+    step.offeredSide() = {
+        node(QStringLiteral("g_1")),
+        node(QStringLiteral("g_2"), {node(QStringLiteral("u_2.1")), node(QStringLiteral("u_2.2"))}),
+        node(QStringLiteral("g_3"))};
+    ASSERT_NE(step.findOffered(QStringLiteral("u_2.2")), nullptr);
+    EXPECT_EQ(step.findOffered(QStringLiteral("u_2.2"))->text, QStringLiteral("u_2.2 text"));
+
+    // The rows before it go: the node stands one row higher.
+    step.offeredSide().removeFirst();
+    step.offeredSide()[0].children.removeFirst();
+    step.tickOffered(QStringLiteral("u_2.2"), true);
+    EXPECT_TRUE(step.offeredSide().at(0).children.at(0).ticked);
+
+    // Another node takes its place, and it goes elsewhere.
+    StepNode moved = step.offeredSide()[0].children.takeFirst();
+    step.offeredSide()[0].children.append(node(QStringLiteral("u_2.3")));
+    EXPECT_EQ(step.findOffered(QStringLiteral("u_2.2")), nullptr);
+    step.offeredSide()[1].children.append(moved);
+    const StepNode* found = step.findOffered(QStringLiteral("u_2.2"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, &step.offeredSide().at(1).children.at(0));
+    EXPECT_TRUE(found->ticked);
+    EXPECT_EQ(step.findOffered(QStringLiteral("u_2.3"))->text, QStringLiteral("u_2.3 text"));
+
+    // An emptied side has no node.
+    step.offeredSide().clear();
+    EXPECT_EQ(step.findOffered(QStringLiteral("u_2.2")), nullptr);
+}

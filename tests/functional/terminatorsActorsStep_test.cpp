@@ -133,6 +133,22 @@ TEST_F(TerminatorsActorsStepTest, AddRemoveAndTheReturnToTheTree) {
     EXPECT_TRUE(step.chosen().isEmpty());
 }
 
+TEST_F(TerminatorsActorsStepTest, RemoveAddsNoSecondNodeForAnEntryWhoseNodeIsInTheTree) {
+    open(6);
+    step.tickOffered(QStringLiteral("g_T4"), true);
+    step.add();
+    ASSERT_EQ(textsOf(step.chosen()), (QStringList{QStringLiteral("T13"), QStringLiteral("T4")}));
+    // T13's node comes back while T13 stays chosen.
+    step.togliDallaLista(QStringLiteral("T13"), -1);
+    const QStringList tree = keysOf(step.offered());
+    ASSERT_EQ(tree.last(), QStringLiteral("g_T13"));
+    step.tickChosen(0, true);
+    step.tickChosen(1, true);
+    step.remove();
+    EXPECT_TRUE(step.chosen().isEmpty());
+    EXPECT_EQ(keysOf(step.offered()), tree + QStringList{QStringLiteral("g_T4")});
+}
+
 TEST_F(TerminatorsActorsStepTest, SelectAllOfTheTreeTicksEveryNodeAndMakesTheFirstCurrent) {
     open(6);
     const QString description = step.description();
