@@ -459,19 +459,24 @@ void registerStep(const StepCase& c, const Scale* scale) {
                 setTick = [item](bool on) { item->setCheckState(0, on ? Qt::Checked : Qt::Unchecked); };
                 if (!item)
                     setTick = {};
+                else
+                    tree->scrollToItem(item); // a user ticks an entry in view: its paint counts
             } else if (auto* list = window->findChild<QListWidget*>(QStringLiteral("lstOrig"))) {
                 QListWidgetItem* item = nullptr;
                 for (int row = 0; row < list->count() && !item; ++row) {
                     if (list->item(row)->data(Qt::UserRole).toString() == k)
                         item = list->item(row);
                 }
-                if (item)
+                if (item) {
                     setTick = [item](bool on) { item->setCheckState(on ? Qt::Checked : Qt::Unchecked); };
+                    list->scrollToItem(item);
+                }
             }
             if (!setTick) {
                 state.SkipWithError("the offered entry has no item");
                 return;
             }
+            flushEvents();
             Measure m(state, scale->name, c.subject, QStringLiteral("tick.window"), Kind::Window);
             for (auto _ : state) {
                 m.action([&] {
