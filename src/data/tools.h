@@ -3,8 +3,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
+#include <vector>
 
 // Small shared helpers: the text cleaners, the ordering of dotted identifiers, and the placement
 // arithmetic of dialogs and wizard windows (twips in, twips out; the window applies the result).
@@ -65,6 +67,11 @@ QString paddedId(const QString& id, DottedVariant variant = DottedVariant::Funct
 // The shown form of a key: the filling zeros of every part stripped (a part of zeros alone shows
 // as 0), the tail as it was.
 QString unpaddedId(const QString& key, DottedVariant variant = DottedVariant::Functions);
+
+// The key of paddedId appended to out, and the shown form of a key (as unpaddedId) with suffix
+// written after it in the same text: for callers that keep many keys in one buffer.
+void appendPaddedId(const QString& id, DottedVariant variant, std::vector<char16_t>& out);
+QString unpaddedId(QStringView key, DottedVariant variant, QStringView suffix);
 
 // Dotted identifiers in numeric order, in their shown form (1.9.2, 1.9.2/A, 1.9.2/B, 1.10.2).
 // The keys are sorted in the order of sortCollection, in a working buffer of the call's own: the

@@ -3,7 +3,11 @@
 #include "functional/selectionStep.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringView>
+
+#include <vector>
 
 // The Data Stores step: the Data Stores at the ends of the Viewpoint's chosen Data Flows (or, once
 // the Viewpoint has passed the Terminators and Actors step, every Data Store) that it has not chosen
@@ -40,13 +44,25 @@ protected:
     void writeSelection(db::Database& database, const QString& architectureSubsetID) override;
 
 private:
-    QList<StepNode> readEntries(const QString& queryName);
+    // The rows of the query, each identifier once; its sort text goes into m_sortTexts. The first read
+    // of a fill, into the emptied m_sortTexts, passes no set; a later one passes a set that receives
+    // the identifiers that it read.
+    QList<StepNode> readEntries(const QString& queryName, QSet<QString>* seen);
     void sortByIdentifier(QList<StepNode>& entries) const;
     void describeDatastore(const QString& datastoreID);
 
+    // The text by which an entry is ordered: where it stands in m_sortChars.
+    struct SortText {
+        quint32 start = 0;
+        quint32 size = 0;
+    };
+    QStringView sortTextOf(const QString& datastoreID) const;
+
     int m_statusForOk = -1;
-    // The sort text of every entry, by its identifier.
-    QHash<QString, QString> m_sortTexts;
+    // The sort text of every entry, by its identifier; the texts themselves lie one after the other
+    // in m_sortChars.
+    QHash<QString, SortText> m_sortTexts;
+    std::vector<char16_t> m_sortChars;
 };
 
 } // namespace functional

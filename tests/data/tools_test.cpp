@@ -361,3 +361,74 @@ TEST(WindowPlacement, MinimumSizes) {
     for (const Case& c : cases)
         EXPECT_EQ(minimumSizeFor(QString::fromUtf8(c.name)), c.size) << c.name;
 }
+
+TEST(Ordering, SortByDottedIDAgreesWithTheStepwiseRuleOnNumericIdentifiers) {
+    // Identifiers made of numbers alone, as most architectures have them: these are ordered by
+    // numbers packed from their parts, not by text. Parts of up to three digits with filling zeros,
+    // empty parts, one to five parts, tails with dots, slashes, zeros, letters, a tab (below the
+    // carried separator) and the separator itself, a Data Store's letter in either case and
+    // anywhere, the same identifier twice, lists long enough to be put into buckets first, and in
+    // some rounds one identifier that cannot be packed or parts too wide to pack together. The
+    // separator stands last in the tail alphabet, so that most rounds can leave it out.
+    const char16_t tailAlphabet[] = u"0019../Dd x\t\x1F";
+    const char16_t carriedAlphabet[] = u"0 1.-/aZ\t\x1F";
+    const int carriedSize = int(std::size(carriedAlphabet)) - 1;
+    const DottedVariant variants[] = {DottedVariant::UserNeeds, DottedVariant::Functions,
+                                      DottedVariant::DatastoresWithoutLetter,
+                                      DottedVariant::DatastoresWithLetter};
+    QRandomGenerator generator(20240612);
+    for (int round = 0; round < 240; ++round) {
+        const DottedVariant variant = variants[round % 4];
+        const int n = round % 12 == 5 ? 1100 + int(generator.bounded(900)) : int(generator.bounded(80));
+        // Some rounds have five parts up to 999, too wide to pack together with their positions.
+        const bool wide = round % 10 == 9;
+        const int maxParts = wide ? 5 : 1 + round % 5;
+        const quint32 largest = wide ? 1000 : 1 + generator.bounded(200);
+        const int tailSize = int(std::size(tailAlphabet)) - (round % 6 == 0 ? 1 : 2);
+        auto part = [&]() {
+            const quint32 roll = generator.bounded(12);
+            if (roll == 0)
+                return QString();
+            if (roll < 3)
+                return QString::number(generator.bounded(10))
+                    .rightJustified(int(generator.bounded(1, 4)), u'0');
+            return QString::number(generator.bounded(largest));
+        };
+        QStringList ids;
+        QList<DottedEntry> entries;
+        for (int i = 0; i < n; ++i) {
+            QString id;
+            const int parts = int(generator.bounded(1, maxParts + 1));
+            for (int p = 0; p < parts; ++p)
+                id += (p ? QStringLiteral(".") : QString()) + part();
+            if (generator.bounded(4) == 0)
+                id += u'/' + randomText(generator, tailAlphabet, tailSize, 4);
+            if (variant == DottedVariant::DatastoresWithoutLetter && generator.bounded(4) != 0)
+                id.insert(int(generator.bounded(id.size() + 1)), generator.bounded(2) ? u'D' : u'd');
+            if (variant == DottedVariant::DatastoresWithLetter && generator.bounded(2))
+                id.prepend(u'D');
+            if (i > 0 && generator.bounded(20) == 0)
+                id = ids.at(int(generator.bounded(i)));
+            ids.append(id);
+            entries.append({id, randomText(generator, carriedAlphabet, carriedSize, 3)});
+        }
+        if (round % 7 == 0 && n > 0) {
+            // A part of four digits, or a sixth part.
+            const int at = int(generator.bounded(n));
+            const QString odd = round % 14 == 0 ? QStringLiteral("2.1234") : QStringLiteral("0.1.2.3.4.5");
+            ids[at] = odd;
+            entries[at].id = odd;
+        }
+
+        QStringList keys;
+        for (const QString& id : std::as_const(ids))
+            keys.append(stepwiseKey(id, variant));
+        QStringList expectedIds;
+        for (const QString& key : sortCollection(keys))
+            expectedIds.append(stepwiseShown(key, variant));
+        ASSERT_EQ(sortByDottedID(ids, variant), expectedIds) << round;
+        ASSERT_EQ(sortEntriesByDottedID(entries, variant), stepwiseSort(entries, variant)) << round;
+    }
+    EXPECT_TRUE(sharedVars::collUnsorted.isEmpty());
+    EXPECT_TRUE(sharedVars::collSorted.isEmpty());
+}
