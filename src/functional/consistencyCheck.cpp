@@ -88,6 +88,60 @@ private:
     QByteArray m_key;
 };
 
+// Identifiers are short: a key of up to fifteen bytes is held in two numbers beside its entry and
+// found again without reaching its text; a longer one by its text.
+struct PackedKey {
+    quint64 high = 0;
+    quint64 low = 0;
+    bool operator==(const PackedKey&) const = default;
+};
+
+size_t qHash(const PackedKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.high, key.low);
+}
+
+bool pack(QByteArrayView bytes, PackedKey& key) {
+    if (bytes.size() > 15)
+        return false;
+    unsigned char buffer[16] = {};
+    std::memcpy(buffer, bytes.data(), std::size_t(bytes.size()));
+    buffer[15] = static_cast<unsigned char>(bytes.size());
+    std::memcpy(&key.high, buffer, 8);
+    std::memcpy(&key.low, buffer + 8, 8);
+    return true;
+}
+
+template <class T> class KeyMap {
+public:
+    const T* find(QByteArrayView bytes) const {
+        PackedKey packed;
+        if (pack(bytes, packed)) {
+            const auto found = m_short.constFind(packed);
+            return found == m_short.cend() ? nullptr : &*found;
+        }
+        const auto found = m_long.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        return found == m_long.cend() ? nullptr : &*found;
+    }
+    void insert(QByteArrayView bytes, const T& value) {
+        PackedKey packed;
+        if (pack(bytes, packed))
+            m_short.insert(packed, value);
+        else
+            m_long.insert(QByteArray(bytes.data(), bytes.size()), value);
+    }
+    // The value of a key, made empty when the key is new.
+    T& slot(QByteArrayView bytes) {
+        PackedKey packed;
+        if (pack(bytes, packed))
+            return m_short[packed];
+        return m_long[QByteArray(bytes.data(), bytes.size())];
+    }
+
+private:
+    QHash<PackedKey, T> m_short;
+    QHash<QByteArray, T> m_long;
+};
+
 // The kinds of element that a Viewpoint chooses, in the order of the element classes.
 enum Kind { Functions, Datastores, Terminators, Actors, kindCount };
 
@@ -96,9 +150,12 @@ enum Kind { Functions, Datastores, Terminators, Actors, kindCount };
 struct ChosenElements {
     QList<UnconnectedElement> elements; // identifier and name; no reference flows
     QList<QByteArray> keys;
-    QHash<QByteArray, int> byKey; // -> index into elements
+    KeyMap<int> byKey; // -> index into elements
 
-    int find(const QByteArray& key) const { return byKey.value(key, -1); }
+    int find(const QByteArray& key) const {
+        const int* index = byKey.find(key);
+        return index ? *index : -1;
+    }
 };
 
 ChosenElements readChosen(db::Database& database, const ElementClass& c,
@@ -180,15 +237,13 @@ struct MissingFlows {
 struct MissingEnds {
     QList<QString> ids; // as the flows write them
     QList<QByteArray> keys;
-    QHash<QByteArray, int> bySpelling;
+    KeyMap<int> bySpelling;
 
     int add(const FlowEnd& end) {
-        const QByteArray spelling = QByteArray::fromRawData(end.id.data(), end.id.size());
-        const auto found = bySpelling.constFind(spelling);
-        if (found != bySpelling.cend())
+        if (const int* found = bySpelling.find(end.id))
             return *found;
         const int index = int(ids.size());
-        bySpelling.insert(QByteArray(end.id.data(), end.id.size()), index);
+        bySpelling.insert(end.id, index);
         ids.append(QString::fromUtf8(end.id));
         keys.append(end.key ? QByteArray(end.key->constData(), end.key->size()) : QByteArray(""));
         return index;
@@ -324,20 +379,24 @@ const QString chosenFlowsSql = QStringLiteral(
     "JOIN Dataflow ON Dataflow.dataflowID = RelationArchitectureDataflow.dataflowID "
     "WHERE RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID}");
 
-// The names of the elements whose keys are asked for. The table is read whole: the missing ends of
-// a large selection name thousands of elements, which a look-up per identifier would read more
-// slowly than the whole table.
-QHash<QByteArray, QString> readNames(db::Database& database, const ElementClass& c,
-                                     const QSet<QByteArray>& keys) {
-    QHash<QByteArray, QString> names;
+// The names of the elements whose keys are asked for, in their order (empty for a key that names
+// no element). The table is read whole: the missing ends of a large selection name thousands of
+// elements, which a look-up per identifier would read more slowly than the whole table.
+QList<QString> readNames(db::Database& database, const ElementClass& c, const QList<QByteArray>& keys) {
+    QList<QString> names(keys.size());
     if (keys.isEmpty())
         return names;
+    KeyMap<QList<int>> wanted; // key -> the entries of keys that hold it
+    for (qsizetype k = 0; k < keys.size(); ++k)
+        wanted.slot(keys.at(k)).append(int(k));
     KeyBuffer buffer;
     database.forEachRow(QStringLiteral("SELECT %2, name FROM %1").arg(c.elementTable, c.idColumn), {},
                         [&](const db::RowReader& row) {
-                            const QByteArray& key = buffer.key(row.utf8(0));
-                            if (keys.contains(key))
-                                names.insert(QByteArray(key.constData(), key.size()), row.text(1));
+                            if (const QList<int>* entries = wanted.find(buffer.key(row.utf8(0)))) {
+                                const QString name = row.text(1);
+                                for (int k : *entries)
+                                    names[k] = name;
+                            }
                         });
     return names;
 }
@@ -697,16 +756,14 @@ void findInconsistencies(db::Database& database, const QString& architectureSubs
         const QList<MissingRow>& rows = flows.missing[kind];
         const MissingEnds& ends = flows.missingEnds[kind];
         // The names of missing Functions and Data Stores, from one read.
-        QHash<QByteArray, QString> names;
+        QList<QString> names(ends.ids.size());
         if (kind == Functions || kind == Datastores)
-            names = readNames(database, elementClasses[kind],
-                              QSet<QByteArray>(ends.keys.cbegin(), ends.keys.cend()));
+            names = readNames(database, elementClasses[kind], ends.keys);
         QList<MissingEnd>& into = read.missing(missingClasses[kind]);
         into.reserve(rows.size());
         for (const int k : missingOrder(rows, flows.missingFlows, ends)) {
             const MissingRow& row = rows.at(k);
-            into.append({flows.missingFlows.names.at(row.flow), ends.ids.at(row.end),
-                         names.value(ends.keys.at(row.end))});
+            into.append({flows.missingFlows.names.at(row.flow), ends.ids.at(row.end), names.at(row.end)});
         }
     }
 

@@ -56,12 +56,12 @@ FassFindings byStoredQueries(db::Database& database) {
         {FindingClass::ActorsWithoutDataflows, "qryAwithouDF", "actorID", "'A', 'T'"},
     };
     for (const Element& e : elements) {
-        db::Recordset rs = database.openQuery(QString::fromLatin1(e.query), db::NamedParams{{subset, viewpoint}},
-                                              db::RecordsetType::ForwardOnly);
+        db::Recordset rs =
+            database.openQuery(QString::fromLatin1(e.query), db::NamedParams{{subset, viewpoint}},
+                               db::RecordsetType::ForwardOnly);
         for (; !rs.eof(); rs.moveNext()) {
-            consistencyCheck::UnconnectedElement element{rs.text(QString::fromLatin1(e.idColumn)),
-                                                         rs.text(QStringLiteral("Name")),
-                                                         {}};
+            consistencyCheck::UnconnectedElement element{
+                rs.text(QString::fromLatin1(e.idColumn)), rs.text(QStringLiteral("Name")), {}};
             db::Recordset flows = database.openRecordset(
                 QStringLiteral("SELECT name FROM Dataflow WHERE (parentID = ?1 AND parentType IN (%1)) "
                                "OR (targetID = ?1 AND targetType IN (%1)) ORDER BY dataflowID")
@@ -81,7 +81,8 @@ FassFindings byStoredQueries(db::Database& database) {
     };
     const Missing missing[] = {
         {FindingClass::MissingFunctions, "qryMissingFunctUnderDF", "archSubsetId", "functionID", "fName"},
-        {FindingClass::MissingDatastores, "qryMissingDStoresUnderDF", "archSubsetId", "datastoreID", "dsName"},
+        {FindingClass::MissingDatastores, "qryMissingDStoresUnderDF", "archSubsetId", "datastoreID",
+         "dsName"},
         {FindingClass::MissingTerminators, "qryMissTerminatorsUnderDF", "Architecture Subset ID", "entityID",
          nullptr},
         {FindingClass::MissingActors, "qryMissActorsUnderDF", "Architecture Subset ID", "entityID", nullptr},
@@ -111,13 +112,15 @@ FassFindings byStoredQueries(db::Database& database) {
     };
     for (const Warning& w : warnings) {
         const QString sql =
-            QStringLiteral("SELECT Dataflow.dataflowID AS dataflowid, Dataflow.name AS DFName, q.%2 AS %2, "
-                           "q.name AS EName FROM %1 AS q JOIN Dataflow ON (Dataflow.targetID = q.%2 AND "
-                           "Dataflow.targetType = '%3') OR (Dataflow.parentID = q.%2 AND Dataflow.parentType = "
-                           "'%3') WHERE Dataflow.dataflowID IN (SELECT dataflowID FROM "
-                           "RelationArchitectureDataflow WHERE architectureSubsetID = {Architecture Subset ID}) "
-                           "ORDER BY %2, dataflowid")
-                .arg(QString::fromLatin1(w.query), QString::fromLatin1(w.idColumn), QString::fromLatin1(w.type));
+            QStringLiteral(
+                "SELECT Dataflow.dataflowID AS dataflowid, Dataflow.name AS DFName, q.%2 AS %2, "
+                "q.name AS EName FROM %1 AS q JOIN Dataflow ON (Dataflow.targetID = q.%2 AND "
+                "Dataflow.targetType = '%3') OR (Dataflow.parentID = q.%2 AND Dataflow.parentType = "
+                "'%3') WHERE Dataflow.dataflowID IN (SELECT dataflowID FROM "
+                "RelationArchitectureDataflow WHERE architectureSubsetID = {Architecture Subset ID}) "
+                "ORDER BY %2, dataflowid")
+                .arg(QString::fromLatin1(w.query), QString::fromLatin1(w.idColumn),
+                     QString::fromLatin1(w.type));
         db::Recordset rs =
             database.openRecordset(sql, db::RecordsetType::ForwardOnly, db::NamedParams{{subset, viewpoint}});
         for (; !rs.eof(); rs.moveNext())
@@ -131,9 +134,10 @@ FassFindings byStoredQueries(db::Database& database) {
 
 void addFlow(db::Database& database, const QString& name, const QVariant& parent, const QString& parentType,
              const QVariant& target, const QString& targetType) {
-    database.execute(QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, targetID, "
-                                    "targetType) VALUES (?, '', ?, ?, ?, ?)"),
-                     {name, parent, parentType, target, targetType});
+    database.execute(
+        QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, targetID, "
+                       "targetType) VALUES (?, '', ?, ?, ?, ?)"),
+        {name, parent, parentType, target, targetType});
 }
 
 // Flows at the rules' corners: identifiers and type letters in the other case, missing ends, ends
@@ -152,8 +156,8 @@ void addCornerFlows(db::Database& database) {
             QStringLiteral("T2.1"), QStringLiteral("T"));
     addFlow(database, QStringLiteral("corner_to_itself"), QStringLiteral("D3"), QStringLiteral("D"),
             QStringLiteral("d3"), QStringLiteral("D"));
-    addFlow(database, QStringLiteral("corner_function_to_itself"), QStringLiteral("1.1.3"), QStringLiteral("F"),
-            QStringLiteral("1.1.3"), QStringLiteral("F"));
+    addFlow(database, QStringLiteral("corner_function_to_itself"), QStringLiteral("1.1.3"),
+            QStringLiteral("F"), QStringLiteral("1.1.3"), QStringLiteral("F"));
     addFlow(database, QStringLiteral("corner_unknown_ends"), QStringLiteral("9.9.9"), QStringLiteral("F"),
             QStringLiteral("D99"), QStringLiteral("D"));
     addFlow(database, QStringLiteral("Corner_Capital_Name"), QStringLiteral("T3"), QStringLiteral("T"),
@@ -162,6 +166,15 @@ void addCornerFlows(db::Database& database) {
             QStringLiteral("1.1.4"), QStringLiteral("F"));
     addFlow(database, QStringLiteral("corner_both_missing"), none, QStringLiteral("F"), none,
             QStringLiteral("F"));
+    // Identifiers longer than most, in both cases.
+    database.execute(QStringLiteral("INSERT INTO Function (functionID, name) VALUES ('12.34.56.78.90.1', "
+                                    "'Long identifier function')"));
+    addFlow(database, QStringLiteral("corner_long_parent"), QStringLiteral("12.34.56.78.90.1"),
+            QStringLiteral("F"), QStringLiteral("D2"), QStringLiteral("D"));
+    addFlow(database, QStringLiteral("corner_long_target"), QStringLiteral("1.1.1"), QStringLiteral("F"),
+            QStringLiteral("12.34.56.78.90.1"), QStringLiteral("f"));
+    addFlow(database, QStringLiteral("corner_long_unknown"), QStringLiteral("T1"), QStringLiteral("T"),
+            QStringLiteral("99.99.99.99.99.99.A"), QStringLiteral("F"));
 }
 
 // Chooses each element and flow of the architecture with the given chance.
@@ -182,8 +195,9 @@ void chooseAtRandom(db::Database& database, std::mt19937& random, double chance)
     db::Transaction transaction(database);
     for (const Kind& k : kinds) {
         const QString id = QString::fromLatin1(k.id);
-        db::Recordset rs = database.openRecordset(
-            QStringLiteral("SELECT %1 FROM %2").arg(id, QString::fromLatin1(k.table)), db::RecordsetType::Snapshot);
+        db::Recordset rs =
+            database.openRecordset(QStringLiteral("SELECT %1 FROM %2").arg(id, QString::fromLatin1(k.table)),
+                                   db::RecordsetType::Snapshot);
         for (; !rs.eof(); rs.moveNext()) {
             if (take(random))
                 database.execute(QStringLiteral("INSERT INTO %1 (architectureSubsetID, %2) VALUES (?, ?)")
@@ -209,7 +223,8 @@ void expectSame(const FassFindings& fast, const FassFindings& rules, const std::
         if (k < 4)
             EXPECT_EQ(fast.unconnected(c), rules.unconnected(c)) << where << ", class " << k;
         else if (k < 8)
-            EXPECT_EQ(withoutCase(fast.missing(c)), withoutCase(rules.missing(c))) << where << ", class " << k;
+            EXPECT_EQ(withoutCase(fast.missing(c)), withoutCase(rules.missing(c)))
+                << where << ", class " << k;
         else
             EXPECT_EQ(fast.singleFlow(c), rules.singleFlow(c)) << where << ", class " << k;
     }
