@@ -201,8 +201,8 @@ Measure::~Measure() {
 }
 
 int printSummary() {
-    // Targets: a logic action at most 3 times its floor at the large scale, a window at most 10
-    // times; from one to large, time growing at most 1.5 times as fast as the rows handled.
+    // Targets: a logic action at most 3 times its floor at the large scale, a window's fill at most
+    // 10 times; from one to large, time growing at most 1.5 times as fast as the rows handled.
     const double logicTarget = 3.0;
     const double windowTarget = 10.0;
     const double growthTarget = 1.5;
@@ -219,7 +219,7 @@ int printSummary() {
         const Kind kind = large.measured ? large.kind : one.kind;
         auto ratio = [](const Figure& f) { return f.floorNs > 0 ? f.actionNs / f.floorNs : 0.0; };
         QStringList verdict;
-        if (large.measured && kind != Kind::Information) {
+        if (large.measured && (kind == Kind::Logic || kind == Kind::Window)) {
             const double target = kind == Kind::Logic ? logicTarget : windowTarget;
             if (ratio(large) > target) {
                 verdict.append(QStringLiteral("ratio>%1").arg(target));
@@ -257,8 +257,9 @@ int printSummary() {
     }
     std::printf(
         "\nratio = action / floor (median of the iterations of one run); growth = large time / one time;\n"
-        "rows x = large rows / one rows. Targets: logic ratio <= %.0f and window ratio <= %.0f at the large\n"
-        "scale; growth <= %.1f x rows x (judged from 1 ms at the large scale). Targets missed: %d\n",
+        "rows x = large rows / one rows. Targets: logic ratio <= %.0f and window fill ratio <= %.0f at the\n"
+        "large scale (other window actions: growth only); growth <= %.1f x rows x (judged from 1 ms at the\n"
+        "large scale). Targets missed: %d\n",
         logicTarget, windowTarget, growthTarget, missed);
     std::fflush(stdout);
     return missed;

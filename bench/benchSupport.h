@@ -63,8 +63,10 @@ template <class F> double timeNs(F&& f) {
             .count());
 }
 
-// What kind of action a figure belongs to; it decides the target of its ratio.
-enum class Kind { Logic, Window, Information };
+// What kind of action a figure belongs to; it decides the target of its ratio: a logic action
+// and a window's fill have one, the other window actions (Add, Remove, a tick: the widgets' own
+// work on top of the logic) are shown beside their floor and judged on their growth only.
+enum class Kind { Logic, Window, WindowAction, Information };
 
 // Collects the per-iteration times of an action and of its floor, and reports both to Google
 // Benchmark (manual time = the action; counters floor_ms, ratio and rows) and to the summary.

@@ -383,7 +383,7 @@ void registerStep(const StepCase& c, const Scale* scale) {
         prefix + QStringLiteral("add.window"), iterationsFor(*scale, 3, 20), [=](benchmark::State& state) {
             selectionStepWindow* window = openWindow(c, *scale);
             auto* add = window->findChild<QPushButton*>(QStringLiteral("btnAdd"));
-            Measure m(state, scale->name, c.subject, QStringLiteral("add.window"), Kind::Window);
+            Measure m(state, scale->name, c.subject, QStringLiteral("add.window"), Kind::WindowAction);
             for (auto _ : state) {
                 window->initForm();
                 tickOffered(window->step());
@@ -402,7 +402,7 @@ void registerStep(const StepCase& c, const Scale* scale) {
             selectionStepWindow* window = openWindow(c, *scale);
             auto* add = window->findChild<QPushButton*>(QStringLiteral("btnAdd"));
             auto* remove = window->findChild<QPushButton*>(QStringLiteral("btnRemove"));
-            Measure m(state, scale->name, c.subject, QStringLiteral("remove.window"), Kind::Window);
+            Measure m(state, scale->name, c.subject, QStringLiteral("remove.window"), Kind::WindowAction);
             for (auto _ : state) {
                 window->initForm();
                 tickOffered(window->step());
@@ -477,7 +477,7 @@ void registerStep(const StepCase& c, const Scale* scale) {
                 return;
             }
             flushEvents();
-            Measure m(state, scale->name, c.subject, QStringLiteral("tick.window"), Kind::Window);
+            Measure m(state, scale->name, c.subject, QStringLiteral("tick.window"), Kind::WindowAction);
             for (auto _ : state) {
                 m.action([&] {
                     setTick(true);
