@@ -231,7 +231,23 @@ struct MissingRow {
 
 struct MissingFlows {
     QList<QString> names;
-    QList<QByteArray> keys;
+    // The flows' keys one after another in one buffer, each found by where it starts.
+    QByteArray keyBytes;
+    QList<qsizetype> keyStarts{0}; // one more than the flows: the last is where the buffer ends
+
+    void append(const QString& name, QByteArrayView utf8) {
+        names.append(name);
+        const qsizetype from = keyBytes.size();
+        keyBytes.append(utf8.data(), utf8.size());
+        char* bytes = keyBytes.data();
+        for (qsizetype k = from; k < keyBytes.size(); ++k)
+            bytes[k] = foldedByte(bytes[k]);
+        keyStarts.append(keyBytes.size());
+    }
+    QByteArrayView key(int flow) const {
+        return {keyBytes.constData() + keyStarts.at(flow), keyStarts.at(flow + 1) - keyStarts.at(flow)};
+    }
+    int size() const { return int(names.size()); }
 };
 
 struct MissingEnds {
@@ -294,9 +310,8 @@ public:
                 if (!e)
                     continue;
                 if (missingFlow < 0) {
-                    missingFlow = int(missingFlows.names.size());
-                    missingFlows.names.append(flowName());
-                    missingFlows.keys.append(foldedKey(row.utf8(1)));
+                    missingFlow = missingFlows.size();
+                    missingFlows.append(flowName(), row.utf8(1));
                 }
                 missing[kind].append({row.integer(0), missingFlow, missingEnds[kind].add(*e)});
             }
@@ -473,9 +488,14 @@ QList<UnconnectedElement> unconnected(const ChosenElements& chosen, const QList<
 // they are; their order is returned. The names are compared first by sixteen bytes after the part
 // that all of them share, held as two numbers beside the row: most comparisons end there.
 QList<int> missingOrder(const QList<MissingRow>& rows, const MissingFlows& flows, const MissingEnds& ends) {
-    qsizetype shared = flows.keys.isEmpty() ? 0 : flows.keys.first().size();
-    for (const QByteArray& key : flows.keys) {
-        const QByteArray& first = flows.keys.first();
+    const auto compare = [](QByteArrayView a, QByteArrayView b) {
+        const int common = std::memcmp(a.data(), b.data(), std::size_t(std::min(a.size(), b.size())));
+        return common != 0 ? common : (a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1));
+    };
+    qsizetype shared = flows.size() == 0 ? 0 : flows.key(0).size();
+    for (int flow = 1; flow < flows.size(); ++flow) {
+        const QByteArrayView key = flows.key(flow);
+        const QByteArrayView first = flows.key(0);
         qsizetype k = 0;
         while (k < shared && k < key.size() && key.at(k) == first.at(k))
             ++k;
@@ -486,7 +506,7 @@ QList<int> missingOrder(const QList<MissingRow>& rows, const MissingFlows& flows
         quint64 low;
         int row;
     };
-    const auto bytesAt = [&](const QByteArray& key, qsizetype from) {
+    const auto bytesAt = [&](QByteArrayView key, qsizetype from) {
         quint64 value = 0;
         for (qsizetype k = from; k < from + 8; ++k)
             value = (value << 8) | (k < key.size() ? quint8(key.at(k)) : 0);
@@ -495,7 +515,7 @@ QList<int> missingOrder(const QList<MissingRow>& rows, const MissingFlows& flows
     QList<Entry> entries;
     entries.reserve(rows.size());
     for (qsizetype k = 0; k < rows.size(); ++k) {
-        const QByteArray& key = flows.keys.at(rows.at(k).flow);
+        const QByteArrayView key = flows.key(rows.at(k).flow);
         entries.append({bytesAt(key, shared), bytesAt(key, shared + 8), int(k)});
     }
     std::sort(entries.begin(), entries.end(), [&](const Entry& x, const Entry& y) {
@@ -506,11 +526,11 @@ QList<int> missingOrder(const QList<MissingRow>& rows, const MissingFlows& flows
         const MissingRow& a = rows.at(x.row);
         const MissingRow& b = rows.at(y.row);
         if (a.flow != b.flow) {
-            if (const int byName = flows.keys.at(a.flow).compare(flows.keys.at(b.flow)))
+            if (const int byName = compare(flows.key(a.flow), flows.key(b.flow)))
                 return byName < 0;
         }
         if (a.end != b.end) {
-            if (const int byElement = ends.keys.at(a.end).compare(ends.keys.at(b.end)))
+            if (const int byElement = compare(ends.keys.at(a.end), ends.keys.at(b.end)))
                 return byElement < 0;
         }
         return a.dataflowID < b.dataflowID;
@@ -777,6 +797,11 @@ void findInconsistencies(db::Database& database, const QString& architectureSubs
 
 textRuns::TextRuns report(const FassFindings& findings) {
     textRuns::TextRunWriter box;
+    // About two runs a finding (its bold part and its plain part), and the headings: a report of
+    // many thousand findings is not copied again each time its list grows.
+    box.reserve(16 + 2 * qsizetype(findings.errorTotal() + findings.warningTotal()) +
+                2 * qsizetype(findings.count(FindingClass::FunctionsWithOneDataflow) +
+                              findings.count(FindingClass::DatastoresWithOneDataflow)));
     writeReport(findings, box);
     return box.takeRuns();
 }

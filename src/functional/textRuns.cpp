@@ -23,9 +23,8 @@ void TextRunWriter::append(const QString& text) {
         m_runs.last().text += text;
         return;
     }
-    TextRun run = m_format;
-    run.text = text;
-    m_runs.append(run);
+    m_runs.append(m_format);
+    m_runs.last().text = text;
 }
 
 TextRuns TextRunWriter::takeRuns() {

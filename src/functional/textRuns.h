@@ -48,6 +48,8 @@ public:
     void setBulletIndent(int twips) { m_format.bulletIndent = twips; }
 
     void append(const QString& text);
+    // Room for this many runs, for a writer that knows about how many it will write.
+    void reserve(qsizetype runs) { m_runs.reserve(runs); }
     void appendLine(const QString& text = QString()) { append(text + lineEnd); }
 
     const TextRuns& runs() const { return m_runs; }
