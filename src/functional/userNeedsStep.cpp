@@ -61,6 +61,12 @@ private:
 
 } // namespace
 
+struct UserNeedsStep::NodeNames {
+    NameTable groups{QStringLiteral("UserNeedGroup"), QStringLiteral("groupID")};
+    NameTable services{QStringLiteral("UserNeedService"), QStringLiteral("serviceID")};
+    NameTable topics{QStringLiteral("UserNeedTopic"), QStringLiteral("topicID")};
+};
+
 UserNeedsStep::UserNeedsStep() : SelectionStep(StepId::UserNeeds) {}
 
 QString UserNeedsStep::getUserNeedGroupName(const QString& groupID) {
@@ -90,6 +96,7 @@ QString UserNeedsStep::groupDescription(const QString& groupID) {
 }
 
 void UserNeedsStep::fill() {
+    m_nodeNames = std::make_shared<NodeNames>();
     const QStringList offered =
         stepQueries::columnOfQuery(QStringLiteral("qryUserNeedCorres"),
                                    {{QStringLiteral("Architecture Subset ID"), sharedVars::currentFassOid}},
@@ -108,10 +115,13 @@ void UserNeedsStep::buildTree(const QStringList& sortedIds) {
     m_offered.clear();
     m_currentOffered.clear();
     // Each group, service and topic node stands once, at the place of its first User Need; its
-    // name is looked up when the node is added.
-    NameTable groupNames(QStringLiteral("UserNeedGroup"), QStringLiteral("groupID"));
-    NameTable serviceNames(QStringLiteral("UserNeedService"), QStringLiteral("serviceID"));
-    NameTable topicNames(QStringLiteral("UserNeedTopic"), QStringLiteral("topicID"));
+    // name is looked up when the node is added (the names are read at the first look-up after a
+    // fill and serve every tree built until the next fill).
+    if (!m_nodeNames)
+        m_nodeNames = std::make_shared<NodeNames>();
+    NameTable& groupNames = m_nodeNames->groups;
+    NameTable& serviceNames = m_nodeNames->services;
+    NameTable& topicNames = m_nodeNames->topics;
     QHash<QString, qsizetype> groups;
     QHash<QString, qsizetype> services; // key -> row under its group
     QHash<QString, qsizetype> topics;   // key -> row under its service

@@ -2,6 +2,8 @@
 
 #include "functional/selectionStep.h"
 
+#include <memory>
+
 // The User Needs step: a tree of the reference architecture's User Needs under their groups,
 // services and topics on the offered side, the chosen User Needs on the other. Only User Need
 // nodes move; a tick on a group, service or topic node ticks everything below it.
@@ -33,6 +35,10 @@ protected:
 private:
     void buildTree(const QStringList& sortedIds);
     static QString groupDescription(const QString& groupID);
+
+    // The group, service and topic names, read once per fill for every tree built until the next.
+    struct NodeNames;
+    std::shared_ptr<NodeNames> m_nodeNames;
 };
 
 } // namespace functional
