@@ -4,6 +4,7 @@
 #include "data/sharedVars.h"
 #include "platform/guard.h"
 #include "platform/ports.h"
+#include "shell/accessKeys.h"
 #include "shell/frmSplash.h"
 #include "shell/help.h"
 #include "shell/mainWindowLayout.h"
@@ -153,6 +154,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
     buildMenus();
     buildStatusBar();
+    accessKeys::giveChildWindowsPriority(this);
 
     setMenuHandler(QStringLiteral("menuQuit"), [this] { close(); });
     setMenuHandler(QStringLiteral("menuDbLocat"), [this] { selectDatabase(); });

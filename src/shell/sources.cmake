@@ -8,4 +8,5 @@ list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frmMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmSplash.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menuWiring.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/accessKeys.cpp
 )

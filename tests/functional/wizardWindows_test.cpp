@@ -13,11 +13,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
 using namespace functional;
 
@@ -205,6 +207,44 @@ TEST_F(WizardWindowTest, TheNamingWindowRefusesAndQuits) {
     frmNewFASS::instance()->close();
     flush();
     EXPECT_TRUE(menuOn("menuFunc"));
+}
+
+// A window's own access keys come before the main window's menus (Alt+O is "&OK" here, not
+// "&Options"); a key that the window does not use still opens its menu.
+TEST_F(WizardWindowTest, AccessKeysOfTheWindowComeBeforeTheMenus) {
+    main->menuItem(QStringLiteral("menuNewFA"))->trigger();
+    frmNewFASS* naming = frmNewFASS::instance();
+    QLineEdit* name = control<QLineEdit>(naming, "txtFassName");
+    name->setText(QStringLiteral("   "));
+    // The menus' access keys work in the active window only.
+    QApplication::setActiveWindow(main.get());
+    name->setFocus();
+    auto* options = main->findChild<QMenu*>(QStringLiteral("menuOptions"));
+    auto* viewpoint = main->findChild<QMenu*>(QStringLiteral("menuFile"));
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(viewpoint, nullptr);
+
+    QTest::keyClick(name, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(ports.messages->texts(), QStringList({"You must to specify a name first!"}));
+    EXPECT_FALSE(options->isVisible());
+
+    // A disabled button gives its key back to the menus.
+    control<QPushButton>(naming, "btnOk")->setEnabled(false);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(ports.messages->calls.size(), 1);
+    options->close();
+    control<QPushButton>(naming, "btnOk")->setEnabled(true);
+
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(viewpoint->isVisible());
+    viewpoint->close();
+
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Q, Qt::AltModifier);
+    flush();
+    EXPECT_EQ(main->findChild<frmNewFASS*>(QStringLiteral("frmNewFASS")), nullptr);
 }
 
 TEST_F(WizardWindowTest, QuitAndTheCloseBoxAskTheQuitQuestion) {
