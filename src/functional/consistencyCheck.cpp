@@ -7,14 +7,11 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSet>
 #include <QStringBuilder>
 
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <functional>
-#include <iterator>
 
 namespace consistencyCheck {
 namespace {
@@ -104,7 +101,8 @@ bool pack(QByteArrayView bytes, PackedKey& key) {
     if (bytes.size() > 15)
         return false;
     unsigned char buffer[16] = {};
-    std::memcpy(buffer, bytes.data(), std::size_t(bytes.size()));
+    if (!bytes.isEmpty())
+        std::memcpy(buffer, bytes.data(), std::size_t(bytes.size()));
     buffer[15] = static_cast<unsigned char>(bytes.size());
     std::memcpy(&key.high, buffer, 8);
     std::memcpy(&key.low, buffer + 8, 8);
@@ -489,7 +487,8 @@ QList<UnconnectedElement> unconnected(const ChosenElements& chosen, const QList<
 // that all of them share, held as two numbers beside the row: most comparisons end there.
 QList<int> missingOrder(const QList<MissingRow>& rows, const MissingFlows& flows, const MissingEnds& ends) {
     const auto compare = [](QByteArrayView a, QByteArrayView b) {
-        const int common = std::memcmp(a.data(), b.data(), std::size_t(std::min(a.size(), b.size())));
+        const qsizetype shorter = std::min(a.size(), b.size());
+        const int common = shorter == 0 ? 0 : std::memcmp(a.data(), b.data(), std::size_t(shorter));
         return common != 0 ? common : (a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1));
     };
     qsizetype shared = flows.size() == 0 ? 0 : flows.key(0).size();
