@@ -304,14 +304,6 @@ Recordset Database::fetch(const QString& sql, const NamedParams& named, const QV
     return rs;
 }
 
-int RowReader::columnCount() const {
-    return sqlite3_column_count(m_stmt);
-}
-
-bool RowReader::isNull(int column) const {
-    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
-}
-
 QString RowReader::text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)) : QString();

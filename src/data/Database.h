@@ -26,12 +26,11 @@ namespace db {
 class RowReader {
 public:
     explicit RowReader(sqlite3_stmt* stmt) : m_stmt(stmt) {}
-    int columnCount() const;
-    bool isNull(int column) const;
     // A Null reads as the empty text, and as 0.
     QString text(int column) const;
     qint64 integer(int column) const;
-    // The column's UTF-8 bytes, without a copy.
+    // The column's UTF-8 bytes, without a copy; a Null reads as a view without data (data() is
+    // nullptr), an empty text as an empty view with data.
     QByteArrayView utf8(int column) const;
 
 private:

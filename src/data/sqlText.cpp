@@ -16,8 +16,12 @@ struct Token {
     QString value; // identifier or parameter name without its quotes or braces
 };
 
-bool isWordStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+bool isWordStart(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool isWordChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
 
 // Splits SQL text into tokens, keeping every character in exactly one token.
 QList<Token> tokenize(const QString& sql) {
@@ -66,7 +70,8 @@ QList<Token> tokenize(const QString& sql) {
         } else if (c == u'{') {
             const int close = int(sql.indexOf(u'}', i + 1));
             const int end = close < 0 ? n : close + 1;
-            tokens.append({TokenKind::Parameter, start, end - start, sql.mid(i + 1, (close < 0 ? n : close) - i - 1)});
+            tokens.append(
+                {TokenKind::Parameter, start, end - start, sql.mid(i + 1, (close < 0 ? n : close) - i - 1)});
             i = end;
         } else if (c == u'-' && i + 1 < n && sql.at(i + 1) == u'-') {
             while (i < n && sql.at(i) != u'\n')
@@ -88,7 +93,9 @@ QList<Token> tokenize(const QString& sql) {
     return tokens;
 }
 
-bool isIdentifier(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdentifier; }
+bool isIdentifier(const Token& t) {
+    return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdentifier;
+}
 
 // Rewrites the parameters of one text, numbering them in the shared table.
 QString replaceParameters(const QString& sql, QStringList& parameters) {
@@ -124,7 +131,7 @@ QString stripTrailingSemicolons(QString sql) {
 
 struct Expander {
     const std::function<QString(const QString&)>& lookup;
-    QStringList order;        // lower-case names, dependencies first
+    QStringList order; // lower-case names, dependencies first
     QHash<QString, QString> sqlOf;
     QHash<QString, QString> shownName;
     QSet<QString> visiting;
@@ -260,6 +267,22 @@ QString singleTableOf(const QString& sql) {
             return {};
     }
     return table;
+}
+
+QByteArray nocaseKey(QByteArrayView utf8) {
+    QByteArray key(utf8.data(), utf8.size());
+    for (char& c : key)
+        c = nocaseFolded(c);
+    return key;
+}
+
+QString nocaseKey(const QString& text) {
+    QString key = text;
+    for (QChar& c : key) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return key;
 }
 
 } // namespace sqlText

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -10,8 +12,8 @@
 namespace sqlText {
 
 struct Expanded {
-    QString sql;              // with "{name}" parameters turned into ":pN" and stored queries expanded
-    QStringList parameters;   // parameter names in the order of ":p1", ":p2", ...
+    QString sql;            // with "{name}" parameters turned into ":pN" and stored queries expanded
+    QStringList parameters; // parameter names in the order of ":p1", ":p2", ...
 };
 
 // Turns "{Parameter Name}" into bound parameters and puts the stored queries that the text names
@@ -28,5 +30,14 @@ QString quoteIdentifier(const QString& name);
 // For a plain "SELECT ... FROM table [WHERE/ORDER BY ...]" over one table (no join, grouping or
 // DISTINCT): the table's name. Empty otherwise.
 QString singleTableOf(const QString& sql);
+
+// The engine's NOCASE comparison: the letters A to Z equal a to z, every other character (and byte)
+// stands as it is. Two keys made so are equal, and order bytewise in UTF-8, as the engine compares
+// the texts in a NOCASE column.
+inline char nocaseFolded(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+QByteArray nocaseKey(QByteArrayView utf8);
+QString nocaseKey(const QString& text);
 
 } // namespace sqlText

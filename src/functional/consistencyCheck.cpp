@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/sharedVars.h"
+#include "data/sqlText.h"
 #include "platform/ports.h"
 
 #include <QHash>
@@ -46,26 +47,11 @@ const FindingClass missingClasses[] = {FindingClass::MissingFunctions, FindingCl
 const FindingClass warningClasses[] = {FindingClass::FunctionsWithOneDataflow,
                                        FindingClass::DatastoresWithOneDataflow};
 
-const QString warningLabels[] = {QStringLiteral("Function  "), QStringLiteral("Data Store  ")};
-
-// The database compares identifiers, names and type letters without regard to the case of the
-// letters A to Z only, byte by byte in UTF-8; the check compares and orders them the same way, so
-// that it finds what the stored queries of its classes find, in their order. A key is such a text
-// with A to Z folded to a to z.
-inline char foldedByte(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-}
-
-QByteArray foldedKey(QByteArrayView utf8) {
-    QByteArray key(utf8.data(), utf8.size());
-    for (char& c : key)
-        c = foldedByte(c);
-    return key;
-}
-
-QByteArray foldedKey(const QString& text) {
-    return foldedKey(QByteArrayView(text.toUtf8()));
-}
+// The check compares and orders identifiers, names and type letters as the engine's NOCASE does
+// (sqlText::nocaseKey), so that it finds what the stored queries of its classes find, in their
+// order.
+using sqlText::nocaseFolded;
+using sqlText::nocaseKey;
 
 // The key of a text read from a row, kept in a buffer of its own and valid until the next call:
 // looking an end up costs no allocation. A copy of the key shares the buffer: a key that is kept
@@ -75,7 +61,7 @@ public:
     const QByteArray& key(QByteArrayView utf8) {
         m_bytes.resize(utf8.size());
         for (qsizetype i = 0; i < utf8.size(); ++i)
-            m_bytes[i] = foldedByte(utf8[i]);
+            m_bytes[i] = nocaseFolded(utf8[i]);
         m_key = QByteArray::fromRawData(m_bytes.constData(), m_bytes.size());
         return m_key;
     }
@@ -165,7 +151,7 @@ ChosenElements readChosen(db::Database& database, const ElementClass& c,
     ChosenElements chosen;
     database.forEachRow(sql, db::NamedParams{{subsetParameter, architectureSubsetID}},
                         [&](const db::RowReader& row) {
-                            const QByteArray key = foldedKey(row.utf8(0));
+                            const QByteArray key = nocaseKey(row.utf8(0));
                             chosen.byKey.insert(key, int(chosen.elements.size()));
                             chosen.keys.append(key);
                             chosen.elements.append({row.text(0), row.text(1), {}});
@@ -174,7 +160,7 @@ ChosenElements readChosen(db::Database& database, const ElementClass& c,
 }
 
 char typeLetter(QByteArrayView type) {
-    return type.size() == 1 ? foldedByte(type.at(0)) : 0;
+    return type.size() == 1 ? nocaseFolded(type.at(0)) : 0;
 }
 
 // An end of a chosen flow as the classes see it, while its row is read.
@@ -239,7 +225,7 @@ struct MissingFlows {
         keyBytes.append(utf8.data(), utf8.size());
         char* bytes = keyBytes.data();
         for (qsizetype k = from; k < keyBytes.size(); ++k)
-            bytes[k] = foldedByte(bytes[k]);
+            bytes[k] = nocaseFolded(bytes[k]);
         keyStarts.append(keyBytes.size());
     }
     QByteArrayView key(int flow) const {
@@ -334,7 +320,7 @@ private:
         FlowEnd end;
         end.type = typeLetter(row.utf8(idColumn + 1));
         const QByteArrayView id = row.utf8(idColumn);
-        end.null = id.data() == nullptr;
+        end.null = id.data() == nullptr; // how the reader gives a Null
         if (end.null)
             return end;
         end.id = id;
@@ -443,8 +429,8 @@ public:
                             db::NamedParams{{QStringLiteral("Element IDs"), jsonArray(elementIds)}},
                             [&](const db::RowReader& row) {
                                 const int index = int(m_flows.size());
-                                m_flows.append({row.text(0), foldedKey(row.utf8(1)), typeLetter(row.utf8(2)),
-                                                foldedKey(row.utf8(3)), typeLetter(row.utf8(4))});
+                                m_flows.append({row.text(0), nocaseKey(row.utf8(1)), typeLetter(row.utf8(2)),
+                                                nocaseKey(row.utf8(3)), typeLetter(row.utf8(4))});
                                 const FlowEnds& flow = m_flows.last();
                                 m_byEnd[flow.parentKey].append(index);
                                 if (flow.targetKey != flow.parentKey)
@@ -455,7 +441,7 @@ public:
     // `endTypes`: the folded type letters of the element's ends.
     QStringList of(const QString& id, const char* endTypes) const {
         QStringList names;
-        const QByteArray key = foldedKey(id);
+        const QByteArray key = nocaseKey(QByteArrayView(id.toUtf8()));
         const auto atEnd = [&](const QByteArray& endKey, char type) {
             return type != 0 && std::strchr(endTypes, type) && endKey == key;
         };
@@ -644,7 +630,10 @@ void writeReport(const FassFindings& findings, textRuns::TextRunWriter& box) {
         if (!findings.examined(findingClass))
             return;
         const QList<SingleFlowElement>& elements = findings.singleFlow(findingClass);
-        const QString& label = warningLabels[findingClass == FindingClass::FunctionsWithOneDataflow ? 0 : 1];
+        // The label of the Functions' or the Data Stores' class.
+        const QString& label =
+            elementClasses[findingClass == FindingClass::FunctionsWithOneDataflow ? Functions : Datastores]
+                .label;
         if (!elements.isEmpty())
             box.append(lineEnd);
         for (const SingleFlowElement& element : elements) {

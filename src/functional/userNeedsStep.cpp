@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/lookups.h"
 #include "data/sharedVars.h"
+#include "data/sqlText.h"
 #include "data/tools.h"
 #include "functional/stepQueries.h"
 
@@ -17,17 +18,6 @@ QString leadingParts(const QStringList& parts, int count) {
     return QStringList(parts.mid(0, std::min<qsizetype>(count, parts.size()))).join(u'.');
 }
 
-// An identifier as the database compares the identifiers of the name tables: ASCII letters
-// without regard to case, every other character as it is.
-QString caselessKey(const QString& id) {
-    QString key = id;
-    for (QChar& c : key) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    }
-    return key;
-}
-
 // The names of one of the group, service and topic tables, read at once for a whole tree (one
 // statement in place of two for every node) when the first name is asked for, as the get...Name
 // look-ups give them.
@@ -38,7 +28,7 @@ public:
     QString nameOf(const QString& id) {
         if (!m_read)
             read();
-        const auto found = m_names.constFind(caselessKey(id));
+        const auto found = m_names.constFind(sqlText::nocaseKey(id));
         return found == m_names.cend() ? id : found.value();
     }
 
@@ -48,7 +38,7 @@ private:
                                                                     QStringLiteral(", name FROM ") + m_table,
                                                                 db::RecordsetType::ForwardOnly);
         for (; !rs.eof(); rs.moveNext())
-            m_names.insert(caselessKey(rs.text(0)), rs.text(1));
+            m_names.insert(sqlText::nocaseKey(rs.text(0)), rs.text(1));
         rs.close();
         m_read = true;
     }
