@@ -6,8 +6,8 @@
 #include "architectureGenerator.h"
 #include "data/Database.h"
 #include "data/tools.h"
-#include "functional/consistencyCheck.h"
-#include "functional/frmFassOverviewErrors.h"
+#include "functional/check/consistencyCheck.h"
+#include "functional/check/frmFassOverviewErrors.h"
 
 #include <QCoreApplication>
 

@@ -1,46 +1,62 @@
+# The Functional Viewpoint, one folder per feature; each lists its logic (tavik_core) and its windows (tavik_ui).
 list(APPEND TAVIK_CORE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/stepTable.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/controlRects.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/stepLayout.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/stepQueries.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/selectionStep.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/userNeedsStep.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/functionsStep.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/userNeedLines.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/newFunctionalViewpoint.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/fassManagement.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/subAreaExploring.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/textRuns.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/consistencyCheck.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/listEntries.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dataflowListStep.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dataflowsStep.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/datastoresStep.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/additionalDataflowsStep.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/terminatorsActorsStep.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/overviewErrors.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/missingElements.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/stepTable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/stepLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/stepQueries.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/selectionStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/userNeedsStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/functionsStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/userNeedLines.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/listEntries.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/dataflowListStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/dataflowsStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/datastoresStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/additionalDataflowsStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/terminatorsActorsStep.cpp
 )
 list(APPEND TAVIK_UI_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/functionalWizard.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/richTextBox.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/selectionStepWindow.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frmFassSelUN.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frmFassSelectionFunctions.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frmNewFASS.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/fassDialogFrame.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/fassDialogWindow.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frmFassOpen.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frmFassClonation.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frmFassDelete.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/textRunRenderer.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/functionsStepMembers.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frmFassExploringSubArea.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/laterStepWindow.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frmFassSelDataFlows.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frmFassSelDataStores.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frmFassAdditionDF.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frmFassSelTerminsActors.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frmFassOverviewErrors.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frmFassOverviewMissingElm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/functionalWizard.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/selectionStepWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/frmFassSelUN.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/frmFassSelectionFunctions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/functionsStepMembers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/laterStepWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/frmFassSelDataFlows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/frmFassSelDataStores.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/frmFassAdditionDF.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/frmFassSelTerminsActors.cpp
+)
+list(APPEND TAVIK_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/management/newFunctionalViewpoint.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/management/fassManagement.cpp
+)
+list(APPEND TAVIK_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/management/frmNewFASS.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/management/fassDialogFrame.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/management/fassDialogWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/management/frmFassOpen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/management/frmFassClonation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/management/frmFassDelete.cpp
+)
+list(APPEND TAVIK_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/exploring/subAreaExploring.cpp
+)
+list(APPEND TAVIK_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/exploring/frmFassExploringSubArea.cpp
+)
+list(APPEND TAVIK_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/check/consistencyCheck.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/check/overviewErrors.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/check/missingElements.cpp
+)
+list(APPEND TAVIK_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/check/frmFassOverviewErrors.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/check/frmFassOverviewMissingElm.cpp
+)
+list(APPEND TAVIK_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/richText/textRuns.cpp
+)
+list(APPEND TAVIK_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/richText/richTextBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/richText/textRunRenderer.cpp
 )

@@ -1,8 +1,8 @@
 #include "shell/menuWiring.h"
 
-#include "functional/frmFassDelete.h"
-#include "functional/frmFassOpen.h"
-#include "functional/frmNewFASS.h"
+#include "functional/management/frmFassDelete.h"
+#include "functional/management/frmFassOpen.h"
+#include "functional/management/frmNewFASS.h"
 #include "shell/frmMain.h"
 
 // Each Viewpoint item calls only its window's initForm (the window switches the menus itself); each

@@ -2,7 +2,7 @@
 
 #include "data/Database.h"
 #include "data/sharedVars.h"
-#include "functional/selectionStep.h"
+#include "functional/steps/selectionStep.h"
 #include "scriptedPorts.h"
 #include "tempDatabase.h"
 

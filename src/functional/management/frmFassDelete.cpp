@@ -1,0 +1,110 @@
+#include "functional/management/frmFassDelete.h"
+
+#include "data/dbError.h"
+#include "data/sharedVars.h"
+#include "functional/management/fassDialogFrame.h"
+#include "functional/management/fassManagement.h"
+#include "functional/steps/functionalWizard.h"
+#include "platform/guard.h"
+#include "platform/ports.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+QPointer<frmFassDelete> frmFassDelete::s_instance;
+
+namespace {
+
+// The client area, in twips: the design width, and the height that holds the buttons.
+constexpr int kWidth = 4485;
+constexpr int kHeight = 2292;
+
+} // namespace
+
+frmFassDelete* frmFassDelete::instance() {
+    if (!s_instance || s_instance->isUnloaded())
+        s_instance = new frmFassDelete();
+    return s_instance;
+}
+
+frmFassDelete::frmFassDelete() {
+    setObjectName(QStringLiteral("frmFassDelete"));
+    setWindowTitle(QStringLiteral("Sub-set Functional Viewpoint: Delete"));
+    buildControls();
+}
+
+void frmFassDelete::buildControls() {
+    QWidget* content = fassDialogFrame::newDialogClient();
+    using fassDialogFrame::place;
+
+    cmbSource = fassDialogFrame::addViewpointChooser(content, 3735);
+    txtDescr = fassDialogFrame::addDescriptionBox(content, 600, 4335, 855);
+
+    btnOk = new QPushButton(QStringLiteral("&Delete"), content);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    place(btnOk, 1080, 1800, 972, 372);
+
+    btnExit = fassDialogFrame::addQuitButton(content, this, 2520, 1800);
+
+    fassDialogFrame::setUpFixedDialog(this, content, kWidth, kHeight);
+
+    connect(cmbSource, &QComboBox::activated, this,
+            [this](int index) { guard::guarded(this, [&] { showDescription(index); }); });
+    connect(btnOk, &QPushButton::clicked, this, &frmFassDelete::deleteClicked);
+}
+
+void frmFassDelete::initForm() {
+    fassDialogFrame::placeWindow(this, 900, 1300);
+    show();
+    functionalWizard::setViewpointMenusEnabled(false);
+    if (!fassDialogFrame::fillViewpointChooser(cmbSource, fassManagement::viewpointsToDelete,
+                                               [this](int index) { showDescription(index); })) {
+        btnOk->setEnabled(false);
+        ports::message(QStringLiteral("No Functional Viewpoints to delete"), ports::Buttons::Ok,
+                       ports::Icon::Exclamation);
+        functionalWizard::setViewpointMenusEnabled(true);
+        unload();
+    }
+}
+
+void frmFassDelete::showDescription(int index) {
+    txtDescr->clear();
+    txtDescr->setPlainText(fassManagement::viewpointDescription(cmbSource->itemData(index).toString()));
+}
+
+void frmFassDelete::deleteClicked() {
+    const int index = cmbSource->currentIndex();
+    const QString name = cmbSource->currentText();
+    QString id;
+    QList<fassManagement::PhysicalViewpoint> physicals;
+    if (!guard::guarded(this, [&] {
+            id = index < 0 ? QString()
+                           : fassManagement::existingViewpointID(cmbSource->itemData(index).toString());
+            if (!id.isEmpty())
+                physicals = fassManagement::physicalViewpointsOf(id);
+        }))
+        return;
+    if (ports::message(fassManagement::deleteQuestion(name, physicals), ports::Buttons::YesNo,
+                       ports::Icon::Question) != ports::Answer::Yes)
+        return;
+    guard::guarded(this, [&] {
+        try {
+            fassManagement::deleteViewpoint(id, physicals);
+            if (!id.isEmpty()) {
+                sharedVars::currentFassOid = QStringLiteral("-1");
+                sharedVars::showCurrentFass();
+            }
+        } catch (const db::Error& e) {
+            ports::message(fassManagement::textDeleteFailed(name, e.numberAndDescription()),
+                           ports::Buttons::Ok, ports::Icon::Critical);
+        }
+    });
+    functionalWizard::setViewpointMenusEnabled(true);
+    unload();
+}
+
+void frmFassDelete::quitActions() {
+    sharedVars::showCurrentFass();
+    functionalWizard::setViewpointMenusEnabled(true);
+}

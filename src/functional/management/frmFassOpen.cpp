@@ -1,0 +1,172 @@
+#include "functional/management/frmFassOpen.h"
+
+#include "data/sharedVars.h"
+#include "functional/management/fassDialogFrame.h"
+#include "functional/management/fassManagement.h"
+#include "functional/management/frmFassClonation.h"
+#include "functional/steps/functionalWizard.h"
+#include "platform/guard.h"
+#include "platform/ports.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+QPointer<frmFassOpen> frmFassOpen::s_instance;
+
+namespace {
+
+const QString kCloneQuestion = QStringLiteral(
+    "This Functional Viewpoint is already associated with a Physical System.\nDo you want to clone it?");
+
+// The client area, in twips.
+constexpr int kWidth = 5640;
+constexpr int kHeight = 5025;
+
+} // namespace
+
+frmFassOpen* frmFassOpen::instance() {
+    if (!s_instance || s_instance->isUnloaded())
+        s_instance = new frmFassOpen();
+    return s_instance;
+}
+
+frmFassOpen::frmFassOpen() {
+    setObjectName(QStringLiteral("frmFassOpen"));
+    setWindowTitle(QStringLiteral("Sub-set Functional Viewpoint: Open"));
+    buildControls();
+}
+
+void frmFassOpen::buildControls() {
+    QWidget* content = fassDialogFrame::newDialogClient();
+    using fassDialogFrame::place;
+
+    cmbSource = fassDialogFrame::addViewpointChooser(content, 4800);
+
+    creationDate = new QLabel(content);
+    creationDate->setObjectName(QStringLiteral("creationDate"));
+    creationDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = creationDate->font();
+    bold.setBold(true);
+    creationDate->setFont(bold);
+    QPalette blue = creationDate->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    creationDate->setPalette(blue);
+    place(creationDate, 1800, 630, 3715, 255);
+
+    txtDescr = fassDialogFrame::addDescriptionBox(content, 900, 5400, 1215);
+
+    auto* label3 = new QLabel(QStringLiteral("Related Physical Viewpoints:"), content);
+    label3->setObjectName(QStringLiteral("Label3"));
+    place(label3, 120, 2475, 2640, 240);
+
+    auto* label4 = new QLabel(QStringLiteral("Related Organisational Viewpoints:"), content);
+    label4->setObjectName(QStringLiteral("Label4"));
+    place(label4, 2880, 2475, 2640, 240);
+
+    List1 = new QListWidget(content);
+    List1->setObjectName(QStringLiteral("List1"));
+    place(List1, 120, 2715, 2640, 1530);
+
+    List2 = new QListWidget(content);
+    List2->setObjectName(QStringLiteral("List2"));
+    place(List2, 2880, 2715, 2640, 1530);
+
+    btnOk = new QPushButton(QStringLiteral("&OK"), content);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    place(btnOk, 1560, 4500, 1092, 372);
+
+    btnExit = fassDialogFrame::addQuitButton(content, this, 3000, 4500);
+
+    fassDialogFrame::setUpFixedDialog(this, content, kWidth, kHeight);
+
+    connect(cmbSource, &QComboBox::activated, this, &frmFassOpen::sourceChosen);
+    connect(btnOk, &QPushButton::clicked, this, &frmFassOpen::okClicked);
+}
+
+void frmFassOpen::initForm(const QString& coming) {
+    (void)coming; // the main window passes "complete"; every Viewpoint is listed whatever it says
+    fassDialogFrame::placeWindow(this, 900, 1300);
+    show();
+    functionalWizard::setViewpointMenusEnabled(false);
+    if (fillViewpointList())
+        btnOk->setFocus();
+}
+
+bool frmFassOpen::fillViewpointList() {
+    if (!fassDialogFrame::fillViewpointChooser(cmbSource, fassManagement::viewpointsToOpen,
+                                               [this](int index) { showDetails(index); })) {
+        ports::message(QStringLiteral("No Functional Viewpoints to open"), ports::Buttons::Ok,
+                       ports::Icon::Exclamation);
+        functionalWizard::setViewpointMenusEnabled(true);
+        unload();
+        return false;
+    }
+    return true;
+}
+
+void frmFassOpen::showDetails(int index) {
+    const QString id = cmbSource->itemData(index).toString();
+    txtDescr->setPlainText(fassManagement::viewpointDescription(id));
+    creationDate->setText(fassManagement::creationDateText(id));
+    List1->clear();
+    List2->clear();
+    List1->addItems(fassManagement::physicalViewpointNames(id));
+    List2->addItems(fassManagement::organisationalViewpointNames(id));
+}
+
+void frmFassOpen::sourceChosen(int index) {
+    guard::guarded(this, [&] { showDetails(index); });
+}
+
+void frmFassOpen::okClicked() {
+    const int index = cmbSource->currentIndex();
+    const QString name = cmbSource->currentText();
+    if (index < 0 || name.isEmpty())
+        return;
+    const QString previousOid = sharedVars::currentFassOid;
+    const QString previousName = sharedVars::currentFassName;
+    const auto restoreCurrent = [&] {
+        sharedVars::currentFassOid = previousOid;
+        sharedVars::currentFassName = previousName;
+    };
+    // The entry's own identifier, not a look-up by name: names equal but for letter case (or holding
+    // wildcard characters) each open their own Viewpoint.
+    const QString id = cmbSource->itemData(index).toString();
+    bool clone = false;
+    if (!guard::guarded(this, [&] {
+            sharedVars::currentFassOid = id;
+            sharedVars::currentFassName = name;
+            clone = fassManagement::offersClone(id);
+        })) {
+        restoreCurrent();
+        return;
+    }
+    if (clone) {
+        if (ports::message(kCloneQuestion, ports::Buttons::YesNo, ports::Icon::Question) !=
+            ports::Answer::Yes) {
+            // The dialog stays open for another choice, with the menus still disabled and the current
+            // Viewpoint as it was before OK.
+            restoreCurrent();
+            return;
+        }
+        unload();
+        if (!guard::guarded(nullptr, [&] { frmFassClonation::instance()->initForm(id); }))
+            functionalWizard::endOfWizard();
+        return;
+    }
+    unload();
+    QCoreApplication::processEvents();
+    if (fassDialogFrame::openUserNeedsStep()) {
+        sharedVars::showCurrentFass();
+        functionalWizard::setFunctionalReportMenuEnabled(true);
+    }
+}
+
+void frmFassOpen::quitActions() {
+    sharedVars::showCurrentFass();
+    functionalWizard::setViewpointMenusEnabled(true);
+}

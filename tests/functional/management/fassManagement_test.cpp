@@ -1,0 +1,264 @@
+// The logic of the Open, Clone and Delete dialogs of Functional Viewpoints, on the sample database.
+#include "functional/management/fassManagement.h"
+
+#include "managementFixture.h"
+
+#include <QSet>
+
+using namespace fassManagement;
+using managementTest::ManagementTest;
+
+namespace {
+
+QStringList namesOf(const QList<ViewpointEntry>& entries) {
+    QStringList names;
+    for (const ViewpointEntry& e : entries)
+        names.append(e.name);
+    return names;
+}
+
+QSet<QString> elementsOf(db::Database& database, const managementTest::SelectionSample& s,
+                         const QString& id) {
+    QSet<QString> elements;
+    db::Recordset rs = database.openRecordset(QStringLiteral("SELECT ") + QString::fromLatin1(s.field) +
+                                                  QStringLiteral(" FROM ") + QString::fromLatin1(s.table) +
+                                                  QStringLiteral(" WHERE architectureSubsetID = ?"),
+                                              db::RecordsetType::ForwardOnly, QVariantList{id});
+    for (; !rs.eof(); rs.moveNext())
+        elements.insert(rs.text(0));
+    return elements;
+}
+
+} // namespace
+
+TEST_F(ManagementTest, EmptyDatabaseListsNothing) {
+    EXPECT_TRUE(viewpointsToOpen().isEmpty());
+    EXPECT_TRUE(viewpointsToDelete().isEmpty());
+}
+
+TEST_F(ManagementTest, ListsKeepEachViewpointWithItsOwnIdentifier) {
+    addViewpoint(QStringLiteral("Arch2"), QStringLiteral("bravo"), 1);
+    addViewpoint(QStringLiteral("Arch1"), QStringLiteral("Bravo"), 1);
+    addViewpoint(QStringLiteral("Arch3"), QStringLiteral("50%_off"), 1);
+    addViewpoint(QStringLiteral("Arch4"), QStringLiteral("Road's end"), 1);
+    database->execute(
+        QStringLiteral("INSERT INTO ArchitectureSubset (architectureSubsetID, status) VALUES ('A', 1)"));
+
+    const QList<ViewpointEntry> open = viewpointsToOpen();
+    // In name order without regard to case; equal names by identifier. A Viewpoint without a name is
+    // listed as the empty text by Open and left out by Delete.
+    EXPECT_EQ(namesOf(open), (QStringList{QString(), QStringLiteral("50%_off"), QStringLiteral("Bravo"),
+                                          QStringLiteral("bravo"), QStringLiteral("Road's end")}));
+    EXPECT_EQ(open.at(2).id, QStringLiteral("Arch1"));
+    EXPECT_EQ(open.at(3).id, QStringLiteral("Arch2"));
+    const QList<ViewpointEntry> deletable = viewpointsToDelete();
+    EXPECT_EQ(namesOf(deletable), namesOf(open).mid(1));
+}
+
+TEST_F(ManagementTest, CreationDateIsTheDatePartOfTheIdentifier) {
+    EXPECT_EQ(creationDateText(kComplete), QStringLiteral("Created on 20/12/2012"));
+    EXPECT_EQ(creationDateText(QStringLiteral("Arch20/1")), QStringLiteral("Created on 20/1"));
+    EXPECT_EQ(creationDateText(QStringLiteral("Arch")), QStringLiteral("Created on "));
+    EXPECT_EQ(creationDateText(QStringLiteral("Ar")), QStringLiteral("Created on "));
+}
+
+TEST_F(ManagementTest, DetailsAreReadByIdentifier) {
+    addStandardViewpoints();
+    addViewpoint(QStringLiteral("Arch9"), QStringLiteral("charlie"), 1, 1, QStringLiteral("The other one"));
+    EXPECT_EQ(viewpointDescription(kComplete), QStringLiteral("Complete one"));
+    EXPECT_EQ(viewpointDescription(QStringLiteral("Arch9")), QStringLiteral("The other one"));
+    EXPECT_EQ(viewpointDescription(QStringLiteral("none")), QString());
+    EXPECT_EQ(physicalViewpointNames(kComplete), QStringList{QStringLiteral("Charlie physical")});
+    EXPECT_EQ(organisationalViewpointNames(kComplete), QStringList{QStringLiteral("Charlie organisation")});
+    EXPECT_TRUE(physicalViewpointNames(kCreated).isEmpty());
+    EXPECT_EQ(organisationalViewpointNames(kCreated), QStringList{QStringLiteral("Alpha organisation")});
+    EXPECT_TRUE(organisationalViewpointNames(kChecked).isEmpty());
+}
+
+TEST(ManagementWithoutOrganisationalTables, OrganisationalListIsEmpty) {
+    testsupport::TempDatabase temp;
+    sharedVars::currentDatabase = temp.open();
+    EXPECT_TRUE(organisationalViewpointNames(QStringLiteral("Arch1")).isEmpty());
+    sharedVars::currentDatabase.reset();
+}
+
+TEST_F(ManagementTest, CloneIsOfferedOnlyForCompleteViewpointsWithAPhysicalOne) {
+    addStandardViewpoints();
+    addViewpoint(QStringLiteral("ArchOrgOnly"), QStringLiteral("Delta"), 9);
+    addOrganisational(QStringLiteral("ArchOrgOnly"), QStringLiteral("Delta organisation"));
+    EXPECT_TRUE(offersClone(kComplete));
+    EXPECT_FALSE(offersClone(kChecked)) << "status 7 with a Physical Viewpoint";
+    EXPECT_FALSE(offersClone(kCreated));
+    EXPECT_FALSE(offersClone(QStringLiteral("ArchOrgOnly"))) << "complete, Organisational Viewpoints only";
+}
+
+TEST_F(ManagementTest, NamingRefusals) {
+    addStandardViewpoints();
+    addViewpoint(QStringLiteral("ArchQ"), QStringLiteral("Road's end"), 1);
+    const QString fifty = QString(50, u'n');
+    addViewpoint(QStringLiteral("ArchL"), fifty, 1);
+    struct Case {
+        QString name;
+        QString description;
+        QString refusal;
+    };
+    const QString taken =
+        QStringLiteral("Invalid name selected. A Functional Viewpoint named %1 already exists");
+    const Case cases[] = {
+        {QString(), QString(), QStringLiteral("You must to specify a name first!")},
+        {QStringLiteral("   "), QString(), QStringLiteral("You must to specify a name first!")},
+        {QStringLiteral("charlie"), QString(), taken.arg(QStringLiteral("charlie"))},
+        {QStringLiteral("  Charlie  "), QString(), taken.arg(QStringLiteral("Charlie"))},
+        {QStringLiteral("ROAD'S END"), QString(), taken.arg(QStringLiteral("ROAD'S END"))},
+        {fifty + QStringLiteral("tail"), QString(), taken.arg(fifty)},
+        {QStringLiteral("Char%"), QString(), QString()},
+        {QStringLiteral("Charli_"), QString(), QString()},
+        {QStringLiteral("Echo"), QString(256, u'd'),
+         QStringLiteral("The description is to long .. max 255 characters")},
+        {QStringLiteral("Echo"), QString(255, u'd'), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(namingRefusal(c.name, c.description), c.refusal) << c.name.toStdString();
+}
+
+TEST_F(ManagementTest, CloneCopiesRowSelectionsAndStatus) {
+    addStandardViewpoints();
+    ports.random->values = {0.25};
+    sharedVars::currentFassOid = kComplete;
+    sharedVars::currentFassName = QStringLiteral("Charlie");
+    const int before = allViewpointRows();
+
+    const QString id =
+        cloneViewpoint(kComplete, QStringLiteral("  Road's end  "), QStringLiteral(" A copy "));
+
+    EXPECT_EQ(id, QStringLiteral("Arch20/12/2012-14:05:09-250"));
+    EXPECT_EQ(sharedVars::currentFassOid, id);
+    EXPECT_EQ(sharedVars::currentFassName, QStringLiteral("Road's end"));
+    db::Recordset row = database->openRecordset(
+        QStringLiteral(
+            "SELECT name, description, status FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
+        db::RecordsetType::ForwardOnly, QVariantList{id});
+    ASSERT_FALSE(row.eof());
+    EXPECT_EQ(row.text(QStringLiteral("name")), QStringLiteral("Road's end"));
+    EXPECT_EQ(row.text(QStringLiteral("description")), QStringLiteral("A copy"));
+    EXPECT_EQ(row.value(QStringLiteral("status")).toInt(), 9);
+    for (const managementTest::SelectionSample& s : managementTest::selectionSamples())
+        EXPECT_EQ(elementsOf(*database, s, id), elementsOf(*database, s, kComplete)) << s.table;
+    // One row and the twelve selection rows; nothing else is touched.
+    EXPECT_EQ(allViewpointRows(), before + 1 + 12);
+    EXPECT_EQ(selectionRows(kComplete), 12);
+}
+
+TEST_F(ManagementTest, CloneGivesTheSourceStatusWhateverItIs) {
+    addStandardViewpoints();
+    cloneViewpoint(kChecked, QStringLiteral("Copy of seven"), QString());
+    EXPECT_EQ(sharedVars::getCurrentFassStatus(), 7);
+    EXPECT_EQ(selectionRows(sharedVars::currentFassOid), 12);
+    ports.random->values = {0.1};
+    cloneViewpoint(kCreated, QString(60, u'x') + QStringLiteral("  "), QString());
+    EXPECT_EQ(sharedVars::getCurrentFassStatus(), 1);
+    EXPECT_EQ(sharedVars::currentFassName, QString(50, u'x'));
+    EXPECT_EQ(selectionRows(sharedVars::currentFassOid), 6);
+}
+
+TEST_F(ManagementTest, FailedCloneLeavesNothingBehind) {
+    addStandardViewpoints();
+    database->execute(QStringLiteral("CREATE TRIGGER refuseActor BEFORE INSERT ON RelationArchitectureActor "
+                                     "BEGIN SELECT RAISE(ABORT, 'refused by test'); END"));
+    sharedVars::currentFassOid = kComplete;
+    sharedVars::currentFassName = QStringLiteral("Charlie");
+    const int before = allViewpointRows();
+    EXPECT_THROW(cloneViewpoint(kComplete, QStringLiteral("Half copy"), QString()), db::Error);
+    EXPECT_EQ(allViewpointRows(), before);
+    EXPECT_EQ(sharedVars::currentFassOid, kComplete);
+    EXPECT_EQ(sharedVars::currentFassName, QStringLiteral("Charlie"));
+    EXPECT_EQ(database->transactionDepth(), 0);
+}
+
+TEST_F(ManagementTest, DeleteQuestionNamesNinePhysicalViewpointsAtMost) {
+    const QString head =
+        QStringLiteral("\n Are you sure you want delete the Functional Viewpoint \"Road's end\" ");
+    EXPECT_EQ(deleteQuestion(QStringLiteral("Road's end"), {}), head + u'?');
+
+    QList<PhysicalViewpoint> physicals;
+    for (int k = 1; k <= 12; ++k)
+        physicals.append({k * 10, QStringLiteral("P") + QString::number(k)});
+    const QString listHead =
+        head + QStringLiteral("\n and all the related Physical Specific System as well?\n These are: \n");
+    EXPECT_EQ(deleteQuestion(QStringLiteral("Road's end"), physicals.mid(0, 1)),
+              listHead + QStringLiteral("   1. P1\n"));
+    QString nine = listHead;
+    for (int k = 1; k <= 9; ++k)
+        nine += QStringLiteral("   %1. P%1\n").arg(k);
+    EXPECT_EQ(deleteQuestion(QStringLiteral("Road's end"), physicals.mid(0, 9)), nine);
+    EXPECT_EQ(deleteQuestion(QStringLiteral("Road's end"), physicals.mid(0, 10)),
+              nine + QStringLiteral("     ...... \n"));
+    EXPECT_EQ(deleteQuestion(QStringLiteral("Road's end"), physicals),
+              nine + QStringLiteral("     ...... \n"));
+}
+
+TEST_F(ManagementTest, PhysicalViewpointsAreListedInIdentifierOrder) {
+    addStandardViewpoints();
+    const qint64 second = addPhysical(kComplete, QStringLiteral("Another"));
+    const QList<PhysicalViewpoint> physicals = physicalViewpointsOf(kComplete);
+    ASSERT_EQ(physicals.size(), 2);
+    EXPECT_EQ(physicals.at(0).id, physicalOfComplete);
+    EXPECT_EQ(physicals.at(0).name, QStringLiteral("Charlie physical"));
+    EXPECT_EQ(physicals.at(1).id, second);
+    EXPECT_TRUE(physicalViewpointsOf(kCreated).isEmpty());
+}
+
+TEST_F(ManagementTest, DeleteRemovesTheViewpointAndEverythingBasedOnIt) {
+    addStandardViewpoints();
+    // Two Physical Viewpoints of one name: both go.
+    addPhysical(kComplete, QStringLiteral("Charlie physical"));
+    const int others = allViewpointRows();
+    const int ofComplete = 1 + 12 + 2 * 7 + 5; // row, selections, two Physical and one Organisational
+    deleteViewpoint(kComplete, physicalViewpointsOf(kComplete));
+
+    EXPECT_EQ(count(QStringLiteral("ArchitectureSubset WHERE architectureSubsetID = ?"), {kComplete}), 0);
+    EXPECT_EQ(selectionRows(kComplete), 0);
+    EXPECT_EQ(count(QStringLiteral("PhysicalSystem WHERE architectureSubsetID = ?"), {kComplete}), 0);
+    EXPECT_EQ(count(QStringLiteral("OrganisationSystem WHERE architectureSubsetID = ?"), {kComplete}), 0);
+    EXPECT_EQ(allViewpointRows(), others - ofComplete) << "the other Viewpoints keep every row";
+    EXPECT_EQ(selectionRows(kChecked), 12);
+    EXPECT_EQ(count(QStringLiteral("PhysicalSystem WHERE physicalSystemID = ?"), {physicalOfChecked}), 1);
+    EXPECT_EQ(count(QStringLiteral("Organisation WHERE organisationSystemID = ?"), {organisationalOfCreated}),
+              1);
+}
+
+TEST_F(ManagementTest, DeleteTakesPhysicalViewpointsThatTheListMissed) {
+    addStandardViewpoints();
+    deleteViewpoint(kChecked, {});
+    EXPECT_EQ(count(QStringLiteral("PhysicalSystem WHERE architectureSubsetID = ?"), {kChecked}), 0);
+    EXPECT_EQ(count(QStringLiteral("SubSystem WHERE physicalSystemID = ?"), {physicalOfChecked}), 0);
+}
+
+TEST_F(ManagementTest, DeleteByIdentifierSparesANameThatDiffersOnlyInCase) {
+    addViewpoint(QStringLiteral("ArchUpper"), QStringLiteral("Bravo"), 9);
+    addViewpoint(QStringLiteral("ArchLower"), QStringLiteral("bravo"), 9);
+    addPhysical(QStringLiteral("ArchUpper"), QStringLiteral("Kept"));
+    deleteViewpoint(QStringLiteral("ArchLower"), physicalViewpointsOf(QStringLiteral("ArchLower")));
+    EXPECT_EQ(existingViewpointID(QStringLiteral("ArchLower")), QString());
+    EXPECT_EQ(existingViewpointID(QStringLiteral("ArchUpper")), QStringLiteral("ArchUpper"));
+    EXPECT_EQ(selectionRows(QStringLiteral("ArchUpper")), 12);
+    EXPECT_EQ(count(QStringLiteral("PhysicalSystem")), 1);
+}
+
+TEST_F(ManagementTest, FailedDeleteLeavesTheDatabaseAsItWas) {
+    addStandardViewpoints();
+    database->execute(QStringLiteral("CREATE TRIGGER refuseDelete BEFORE DELETE ON ArchitectureSubset "
+                                     "BEGIN SELECT RAISE(ABORT, 'refused by test'); END"));
+    const int before = allViewpointRows();
+    EXPECT_THROW(deleteViewpoint(kComplete, physicalViewpointsOf(kComplete)), db::Error);
+    EXPECT_EQ(allViewpointRows(), before);
+    EXPECT_EQ(database->transactionDepth(), 0);
+}
+
+TEST_F(ManagementTest, EmptyIdentifierDeletesNothing) {
+    addStandardViewpoints();
+    const int before = allViewpointRows();
+    EXPECT_EQ(existingViewpointID(QStringLiteral("Arch-gone")), QString());
+    deleteViewpoint(QString(), {});
+    EXPECT_EQ(allViewpointRows(), before);
+}
