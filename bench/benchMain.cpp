@@ -9,7 +9,7 @@
 #include "data/sharedVars.h"
 #include "platform/ports.h"
 #include "shell/frmMain.h"
-#include "shell/menuWiring.h"
+#include "app/wiring.h"
 
 #include <QApplication>
 

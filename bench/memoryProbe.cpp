@@ -15,7 +15,7 @@
 #include "functional/steps/frmFassSelectionFunctions.h"
 #include "platform/ports.h"
 #include "shell/frmMain.h"
-#include "shell/menuWiring.h"
+#include "app/wiring.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,11 +3,6 @@
 namespace db {
 
 Error::Error(int number, const QString& description, const QString& source)
-    : std::runtime_error(description.toStdString()), m_number(number), m_description(description),
-      m_source(source) {}
-
-QString Error::numberAndDescription() const {
-    return QString::number(m_number) + QStringLiteral(" - ") + m_description;
-}
+    : NumberedError(number, description, source) {}
 
 } // namespace db

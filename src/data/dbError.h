@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "base/numberedError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace db {
 
@@ -26,20 +26,9 @@ enum LayerError {
 };
 
 // A failure of the database engine or of the layer, with the engine's number and description.
-class Error : public std::runtime_error {
+class Error : public NumberedError {
 public:
     Error(int number, const QString& description, const QString& source = QStringLiteral("database"));
-
-    int number() const { return m_number; }
-    const QString& description() const { return m_description; }
-    const QString& source() const { return m_source; }
-    // "number - description", the form in which the program reports an engine failure.
-    QString numberAndDescription() const;
-
-private:
-    int m_number;
-    QString m_description;
-    QString m_source;
 };
 
 } // namespace db

@@ -9,6 +9,7 @@ list(APPEND TAVIK_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/connection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sharedVars.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tools.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/help.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lookups.cpp
 )
 list(APPEND TAVIK_UI_SOURCES

@@ -60,3 +60,7 @@ list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/richText/richTextBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/richText/textRunRenderer.cpp
 )
+list(APPEND TAVIK_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/generator/viewpointGenerator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/generator/sampleViewpoints.cpp
+)

@@ -1,8 +1,7 @@
 #include "platform/guard.h"
 
-#include "data/dbError.h"
+#include "base/numberedError.h"
 #include "platform/ports.h"
-#include "settings/IniError.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -12,10 +11,8 @@ namespace guard {
 QString failureText(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
-    } catch (const db::Error& e) {
+    } catch (const NumberedError& e) {
         return e.numberAndDescription();
-    } catch (const IniError& e) {
-        return QString::number(e.number()) + QStringLiteral(" - ") + e.description();
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {

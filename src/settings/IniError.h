@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "base/numberedError.h"
 
-#include <stdexcept>
+#include <QString>
 
 // A failure raised by the settings-file classes: a number, the class that raised it and a description.
 //
@@ -11,20 +11,11 @@
 //   1002  Sections, Keys: no member at that position or with that name, or Before and After both given
 //   1003  Sections, Keys: a member with that name is already present
 // Load and Save pass on the number of the file failure (QFileDevice::FileError).
-class IniError : public std::runtime_error {
+class IniError : public NumberedError {
 public:
     static constexpr int InvalidKeyName = 1001;
     static constexpr int InvalidArgument = 1002;
     static constexpr int DuplicateName = 1003;
 
     IniError(int number, const QString& source, const QString& description);
-
-    int number() const { return m_number; }
-    const QString& source() const { return m_source; }
-    const QString& description() const { return m_description; }
-
-private:
-    int m_number;
-    QString m_source;
-    QString m_description;
 };

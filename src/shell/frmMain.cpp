@@ -1,3 +1,4 @@
+#include "platform/twips.h"
 #include "shell/frmMain.h"
 
 #include "data/connection.h"
@@ -6,7 +7,7 @@
 #include "platform/ports.h"
 #include "shell/accessKeys.h"
 #include "shell/frmSplash.h"
-#include "shell/help.h"
+#include "data/help.h"
 #include "shell/mainWindowLayout.h"
 
 #include <QAction>
@@ -163,12 +164,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setMenuHandler(QStringLiteral("menuToolsBrowsingTool"), [] { help::openBrowsingTool(); });
 
     mainWindows().append(this);
+    mainWindowPort::install(this);
     installStatusPanelWriter();
 }
 
 frmMain::~frmMain() {
     const bool wasMain = instance() == this;
     mainWindows().removeAll(this);
+    mainWindowPort::remove(this);
     if (!wasMain)
         return;
     if (frmMain* previous = instance())
@@ -228,7 +231,7 @@ void frmMain::buildMenus() {
 void frmMain::buildStatusBar() {
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setFixedHeight(mainWindowLayout::twipsToPixels(mainWindowLayout::statusBarHeight, logicalDpiY()));
+    bar->setFixedHeight(twips::toPixels(mainWindowLayout::statusBarHeight, logicalDpiY()));
     m_panel1 = new QLabel(bar);
     m_panel1->setObjectName(QStringLiteral("StatusBar1Panel1"));
     m_panel2 = new QLabel(bar);
@@ -257,13 +260,44 @@ void frmMain::setViewpointMenusEnabled(bool enabled) {
 }
 
 void frmMain::setReportMenusEnabled(bool functional, bool physical, bool organisational) {
-    const std::pair<const char*, bool> states[] = {{"menuToolsFunctSR", functional},
-                                                   {"menuToolsPhysSRep", physical},
-                                                   {"menuToolsOrgRep", organisational}};
-    for (const auto& [name, enabled] : states) {
-        m_menus.value(text(name))->setEnabled(enabled);
-        m_items.value(text(name))->setEnabled(enabled);
+    setReportMenuEnabled(mainWindowPort::ReportMenu::Functional, functional);
+    setReportMenuEnabled(mainWindowPort::ReportMenu::Physical, physical);
+    setReportMenuEnabled(mainWindowPort::ReportMenu::Organisational, organisational);
+}
+
+namespace {
+
+const char* reportMenuName(mainWindowPort::ReportMenu menu) {
+    switch (menu) {
+    case mainWindowPort::ReportMenu::Functional:
+        return "menuToolsFunctSR";
+    case mainWindowPort::ReportMenu::Physical:
+        return "menuToolsPhysSRep";
+    case mainWindowPort::ReportMenu::Organisational:
+        break;
     }
+    return "menuToolsOrgRep";
+}
+
+} // namespace
+
+void frmMain::setReportMenuEnabled(mainWindowPort::ReportMenu menu, bool enabled) {
+    const QString name = text(reportMenuName(menu));
+    m_menus.value(name)->setEnabled(enabled);
+    m_items.value(name)->setEnabled(enabled);
+}
+
+bool frmMain::reportMenuEnabled(mainWindowPort::ReportMenu menu) const {
+    const QAction* item = m_items.value(text(reportMenuName(menu)));
+    return item && item->isEnabled();
+}
+
+void frmMain::addChildWindow(QMdiSubWindow* window) {
+    m_mdiArea->addSubWindow(window);
+}
+
+QList<QMdiSubWindow*> frmMain::childWindows() const {
+    return m_mdiArea->subWindowList(QMdiArea::CreationOrder);
 }
 
 void frmMain::setMenuHandler(const QString& itemObjectName, std::function<void()> handler) {
@@ -339,9 +373,9 @@ void frmMain::sizeMainWindow() {
     const QRect area = screen->geometry();
     const double dpi = screen->logicalDotsPerInch();
     const QRect twips =
-        mainWindowLayout::restoredMainWindow(mainWindowLayout::pixelsToTwips(area.width(), dpi),
-                                             mainWindowLayout::pixelsToTwips(area.height(), dpi));
-    setGeometry(mainWindowLayout::twipsToPixels(twips, dpi).translated(area.topLeft()));
+        mainWindowLayout::restoredMainWindow(twips::fromPixels(area.width(), dpi),
+                                             twips::fromPixels(area.height(), dpi));
+    setGeometry(twips::toPixels(twips, dpi).translated(area.topLeft()));
 }
 
 bool frmMain::useDatabase(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/mainWindowPort.h"
 #include "shell/startup.h"
 
 #include <QHash>
@@ -20,7 +21,7 @@ class QMenu;
 //
 // Building one is cheap: the constructor makes the menus and the status bar only, so that a test can
 // build a main window, set sharedVars::currentDatabase itself and open its windows in it.
-class frmMain : public QMainWindow, private startup::ShellWindow {
+class frmMain : public QMainWindow, public mainWindowPort::MainWindow, private startup::ShellWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -44,9 +45,14 @@ public:
     // A menu item or sub-menu by its name (menuNewFA, menuFunc, ...); nullptr for an unknown name.
     QAction* menuItem(const QString& itemObjectName) const;
     // The Viewpoint and database menus: menuFunc, menuPhys, menuOrg and menuDbLocat.
-    void setViewpointMenusEnabled(bool enabled);
+    void setViewpointMenusEnabled(bool enabled) override;
     // The report menus: menuToolsFunctSR, menuToolsPhysSRep, menuToolsOrgRep.
     void setReportMenusEnabled(bool functional, bool physical, bool organisational);
+    void setReportMenuEnabled(mainWindowPort::ReportMenu menu, bool enabled) override;
+    bool reportMenuEnabled(mainWindowPort::ReportMenu menu) const override;
+    void addChildWindow(QMdiSubWindow* window) override;
+    QList<QMdiSubWindow*> childWindows() const override;
+    QWidget* widget() override { return this; }
 
     // What choosing a menu item does. The windows of the Viewpoint items are built elsewhere and
     // wired in by wireMenus(); an item without a handler does nothing. A failure that escapes a
@@ -56,7 +62,7 @@ public:
     void setReportHandler(std::function<void(const QString& reportType)> handler);
 
     // The text of status-bar panel 1 (current Viewpoint) or 2 (current database).
-    QString statusPanelText(int panel) const;
+    QString statusPanelText(int panel) const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

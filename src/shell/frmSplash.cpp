@@ -1,9 +1,10 @@
+#include "platform/twips.h"
 #include "shell/frmSplash.h"
 
 #include "platform/guard.h"
 #include "platform/ports.h"
 #include "settings/registryAccess.h"
-#include "shell/help.h"
+#include "data/help.h"
 #include "shell/mainWindowLayout.h"
 #include "shell/splashLayout.h"
 #include "shell/startup.h"
@@ -130,8 +131,8 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Q
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
     const double dpi = logicalDpiX();
-    setFixedSize(mainWindowLayout::twipsToPixels(splashLayout::windowWidth, dpi),
-                 mainWindowLayout::twipsToPixels(splashLayout::windowHeight, dpi));
+    setFixedSize(twips::toPixels(splashLayout::windowWidth, dpi),
+                 twips::toPixels(splashLayout::windowHeight, dpi));
     buildControls();
 }
 
@@ -142,7 +143,7 @@ frmSplash::~frmSplash() {
 
 void frmSplash::placeControl(QWidget* control) {
     control->setGeometry(
-        mainWindowLayout::twipsToPixels(splashLayout::control(control->objectName()), logicalDpiX()));
+        twips::toPixels(splashLayout::control(control->objectName()), logicalDpiX()));
 }
 
 void frmSplash::buildControls() {

@@ -19,10 +19,6 @@ long long divideRoundingHalfToEven(long long numerator, long long denominator) {
     return quotient;
 }
 
-int roundHalfToEven(double value) {
-    return int(std::nearbyint(value));
-}
-
 } // namespace
 
 int percentOf(int value, int percent) {
@@ -32,19 +28,6 @@ int percentOf(int value, int percent) {
 QRect restoredMainWindow(int screenWidth, int screenHeight) {
     return QRect(percentOf(screenWidth, 6), percentOf(screenHeight, 6), percentOf(screenWidth, 85),
                  percentOf(screenHeight, 85));
-}
-
-int twipsToPixels(int twips, double logicalDpi) {
-    return roundHalfToEven(twips * logicalDpi / twipsPerInch);
-}
-
-int pixelsToTwips(int pixels, double logicalDpi) {
-    return roundHalfToEven(pixels * twipsPerInch / logicalDpi);
-}
-
-QRect twipsToPixels(const QRect& twips, double logicalDpi) {
-    return QRect(twipsToPixels(twips.left(), logicalDpi), twipsToPixels(twips.top(), logicalDpi),
-                 twipsToPixels(twips.width(), logicalDpi), twipsToPixels(twips.height(), logicalDpi));
 }
 
 } // namespace mainWindowLayout

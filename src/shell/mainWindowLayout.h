@@ -3,10 +3,8 @@
 #include <QRect>
 
 // The main window's and the splash window's layout rules, kept in twips as the program states them.
-// A window converts the results once, where it applies them (1440 twips per logical inch).
+// A window converts the results once, where it applies them (platform/twips.h).
 namespace mainWindowLayout {
-
-constexpr int twipsPerInch = 1440;
 
 // Height of the main window's status bar.
 constexpr int statusBarHeight = 360;
@@ -17,10 +15,5 @@ int percentOf(int value, int percent);
 // The main window's restored place and size on a screen of the given size (all in twips): 85% of the
 // screen's width and height, 6% of them from the left and top edges.
 QRect restoredMainWindow(int screenWidth, int screenHeight);
-
-// Conversions at a window's boundary, rounded half to even.
-int twipsToPixels(int twips, double logicalDpi);
-int pixelsToTwips(int pixels, double logicalDpi);
-QRect twipsToPixels(const QRect& twips, double logicalDpi);
 
 } // namespace mainWindowLayout

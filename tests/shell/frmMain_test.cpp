@@ -6,8 +6,8 @@
 #include "platform/guard.h"
 #include "settings/IniError.h"
 #include "shell/frmMain.h"
-#include "shell/help.h"
-#include "shell/menuWiring.h"
+#include "data/help.h"
+#include "app/wiring.h"
 #include "tempDatabase.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "shellTestSupport.h"
 
 #include "shell/frmMain.h"
-#include "shell/help.h"
+#include "data/help.h"
 #include "shell/splashLayout.h"
 
 #include <QAction>

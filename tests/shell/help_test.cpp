@@ -1,7 +1,7 @@
 // Help pages, the Browsing Tool and the web browser, through the launcher and file-dialog ports.
 #include "shellTestSupport.h"
 
-#include "shell/help.h"
+#include "data/help.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

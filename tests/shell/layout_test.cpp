@@ -1,4 +1,5 @@
 // The layout arithmetic of the main window, in twips.
+#include "platform/twips.h"
 #include "shell/mainWindowLayout.h"
 
 #include <gtest/gtest.h>
@@ -27,19 +28,19 @@ TEST(MainWindowLayout, theRestoredWindowIs85PercentAt6Percent) {
     EXPECT_EQ(restoredMainWindow(28800, 16200), QRect(1728, 972, 24480, 13770));
     // 1280 by 800 pixels.
     EXPECT_EQ(restoredMainWindow(19200, 12000), QRect(1152, 720, 16320, 10200));
-    EXPECT_EQ(twipsToPixels(restoredMainWindow(19200, 12000), 96), QRect(77, 48, 1088, 680));
+    EXPECT_EQ(twips::toPixels(restoredMainWindow(19200, 12000), 96), QRect(77, 48, 1088, 680));
 }
 
 TEST(MainWindowLayout, twipsAndPixelsConvertAt1440PerInch) {
-    EXPECT_EQ(twipsToPixels(statusBarHeight, 96), 24);
-    EXPECT_EQ(twipsToPixels(5850, 96), 390);
-    EXPECT_EQ(twipsToPixels(1440, 120), 120);
-    EXPECT_EQ(pixelsToTwips(1920, 96), 28800);
-    EXPECT_EQ(pixelsToTwips(100, 144), 1000);
+    EXPECT_EQ(twips::toPixels(statusBarHeight, 96), 24);
+    EXPECT_EQ(twips::toPixels(5850, 96), 390);
+    EXPECT_EQ(twips::toPixels(1440, 120), 120);
+    EXPECT_EQ(twips::fromPixels(1920, 96), 28800);
+    EXPECT_EQ(twips::fromPixels(100, 144), 1000);
     // At 144 dpi ten twips make a pixel: halves go to the even neighbour.
-    EXPECT_EQ(twipsToPixels(5, 144), 0);
-    EXPECT_EQ(twipsToPixels(15, 144), 2);
-    EXPECT_EQ(twipsToPixels(25, 144), 2);
+    EXPECT_EQ(twips::toPixels(5, 144), 0);
+    EXPECT_EQ(twips::toPixels(15, 144), 2);
+    EXPECT_EQ(twips::toPixels(25, 144), 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Start-up of the real main window: the settings file, the database open, the "Select a database"
 // loop, debug mode, the start-up handler and the splash decision.
+#include "platform/twips.h"
 #include "shellTestSupport.h"
 
 #include "data/Database.h"
@@ -100,10 +101,10 @@ TEST_F(StartUp, theRestoredWindowTakes85PercentOfTheScreenAt6PercentFromItsEdges
     window.initForm();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen->logicalDotsPerInch();
-    const QRect expected = mainWindowLayout::twipsToPixels(
+    const QRect expected = twips::toPixels(
         mainWindowLayout::restoredMainWindow(
-            mainWindowLayout::pixelsToTwips(screen->geometry().width(), dpi),
-            mainWindowLayout::pixelsToTwips(screen->geometry().height(), dpi)),
+            twips::fromPixels(screen->geometry().width(), dpi),
+            twips::fromPixels(screen->geometry().height(), dpi)),
         dpi);
     EXPECT_EQ(window.geometry(), expected.translated(screen->geometry().topLeft()));
 }

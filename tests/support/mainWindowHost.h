@@ -2,9 +2,9 @@
 
 // The program's main window for the window tests: the windows under test open in its client area.
 #include "data/sharedVars.h"
-#include "functional/steps/functionalWizard.h"
 #include "shell/frmMain.h"
-#include "shell/menuWiring.h"
+#include "app/wiring.h"
+#include "platform/busyCursor.h"
 
 #include <QCoreApplication>
 
@@ -36,7 +36,7 @@ inline void closeAtSessionEnd(std::unique_ptr<frmMain>& main) {
     sharedVars::exitMode = sharedVars::exitSessionEnd;
     main.reset();
     flush();
-    functionalWizard::restoreCursor();
+    busyCursor::restore();
 }
 
 } // namespace mainWindowHost

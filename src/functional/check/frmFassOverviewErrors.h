@@ -3,8 +3,7 @@
 #include "functional/check/consistencyCheck.h"
 #include "functional/check/overviewErrors.h"
 
-#include <QMdiSubWindow>
-#include <QPointer>
+#include "platform/childWindow.h"
 
 class QGroupBox;
 class QLabel;
@@ -14,13 +13,13 @@ class QTextEdit;
 // The check window, the end of the Functional Viewpoint wizard: it runs the consistency check of the
 // current Viewpoint into its report box every time it is prepared, leads back to four selection
 // steps while it stays open, and ends the wizard when it closes. It asks nothing and saves nothing.
-class frmFassOverviewErrors : public QMdiSubWindow {
+class frmFassOverviewErrors : public childWindow {
     Q_OBJECT
 public:
     // The open window, or a fresh one (loaded and sized) after the last one closed.
     static frmFassOverviewErrors* instance();
     // The open window, or nullptr.
-    static frmFassOverviewErrors* openInstance();
+    static frmFassOverviewErrors* openInstance() { return childWindow::openInstance<frmFassOverviewErrors>(); }
     static QString windowName() { return overviewErrors::windowName; }
 
     // Prepares and shows the window and runs the check into rtxtErrors; on an open window the
@@ -29,27 +28,22 @@ public:
 
     // What the last check found and wrote.
     const consistencyCheck::CheckOutcome& lastOutcome() const { return m_outcome; }
-    // The places of the controls in twips, as the layout rule last set them.
-    const overviewErrors::ControlRects& controlRects() const { return m_rects; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void load() override;
+    void layOut() override;
+    // Nothing is asked and the closing is never refused.
+    bool queryUnload() override;
 
 private:
     frmFassOverviewErrors();
-    void load();
     void buildControls();
     void prepareWin();
-    void sizeToMainForm();
-    void layOut();
-    void applyRects();
 
     void backTo(const QString& stepWindow);
     void closeWithMode(int exitMode);
     void onHelp();
 
-    QWidget* m_client = nullptr;
     QLabel* m_lblSubTitle = nullptr;
     QPushButton* m_cmdHelp = nullptr;
     QTextEdit* m_rtxtErrors = nullptr;
@@ -57,9 +51,5 @@ private:
     QPushButton* m_btnSaveAndExit = nullptr;
     QPushButton* m_btnEnd = nullptr;
 
-    overviewErrors::ControlRects m_rects;
     consistencyCheck::CheckOutcome m_outcome;
-    bool m_unloaded = false;
-
-    static QPointer<frmFassOverviewErrors> s_instance;
 };

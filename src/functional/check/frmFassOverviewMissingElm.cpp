@@ -4,6 +4,8 @@
 #include "functional/management/fassDialogFrame.h"
 #include "functional/steps/functionalWizard.h"
 #include "platform/guard.h"
+#include "platform/busyCursor.h"
+#include "platform/wizard.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -125,7 +127,7 @@ void frmFassOverviewMissingElm::initForm() {
     for (Tree tree : missingElements::trees)
         guard::guarded(this, [this, tree] { fillTree(tree); });
     show();
-    functionalWizard::restoreCursor();
+    busyCursor::restore();
 }
 
 void frmFassOverviewMissingElm::fillTree(Tree tree) {
@@ -178,9 +180,9 @@ void frmFassOverviewMissingElm::nodeClicked(Tree tree, QTreeWidgetItem* item) {
 void frmFassOverviewMissingElm::backClicked() {
     guard::guarded(this, [this] {
         missingElements::writeBackStatus(m_statusAtOpening);
-        functionalWizard::showBusyCursor();
-        if (!functionalWizard::openWindow(missingElements::stepForOption(selectedOption())))
-            functionalWizard::restoreCursor();
+        busyCursor::show();
+        if (!wizard::openWindow(missingElements::stepForOption(selectedOption())))
+            busyCursor::restore();
         close();
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/controlRects.h"
+
 #include <QHash>
 #include <QList>
 #include <QRect>
@@ -30,7 +32,7 @@ const QList<BackButton>& backButtons();
 
 // The places of the controls, in twips, by objectName. The group box's buttons are placed inside the
 // group box.
-using ControlRects = QHash<QString, QRect>;
+using ControlRects = controlRects::ControlRects;
 ControlRects designRects();
 
 // The resize rule. Horizontal places follow the inner width only when the outer width is at least

@@ -2,11 +2,13 @@
 
 #include "data/sharedVars.h"
 #include "functional/management/fassDialogFrame.h"
-#include "functional/steps/functionalWizard.h"
 #include "functional/steps/functionsStepMembers.h"
 #include "functional/richText/richTextBox.h"
 #include "platform/guard.h"
 #include "platform/ports.h"
+#include "platform/busyCursor.h"
+#include "platform/mainWindowPort.h"
+#include "platform/windowTwips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -43,7 +45,7 @@ QFont arial(double points) {
 }
 
 int toTwips(const QWidget* widget, int pixels) {
-    return functionalWizard::pixelsToTwips(widget, pixels);
+    return twips::fromPixels(widget, pixels);
 }
 
 } // namespace
@@ -109,11 +111,11 @@ void frmFassExploringSubArea::buildControls() {
     txtUserNeed->setReadOnly(true);
 
     setWidget(m_client);
-    functionalWizard::addToMainWindow(this);
+    mainWindowPort::addChildWindow(this);
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    resize(functionalWizard::twipsToPixels(this, subAreaExploring::designWidth),
-           functionalWizard::twipsToPixels(this, subAreaExploring::designHeight));
+    resize(twips::toPixels(this, subAreaExploring::designWidth),
+           twips::toPixels(this, subAreaExploring::designHeight));
     m_rects = subAreaExploring::designRects(subAreaExploring::designInnerWidth,
                                             subAreaExploring::designInnerHeight);
     applyRects();
@@ -159,7 +161,7 @@ void frmFassExploringSubArea::initForm(const QString& idSubArea) {
     functionsStepMembers::collAdditionalFuncId().clear();
 
     show();
-    functionalWizard::restoreCursor();
+    busyCursor::restore();
     if (lstOrig->count() > 0) {
         makeFirstCurrent(lstOrig);
         lstOrig->setFocus();

@@ -2,9 +2,12 @@
 
 #include "data/sharedVars.h"
 #include "data/tools.h"
-#include "functional/steps/frmFassSelUN.h"
 #include "functional/steps/functionalWizard.h"
 #include "platform/guard.h"
+#include "platform/wizard.h"
+#include "platform/busyCursor.h"
+#include "platform/mainWindowPort.h"
+#include "platform/windowTwips.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -20,7 +23,7 @@ namespace fassDialogFrame {
 namespace {
 
 int px(const QWidget* widget, int twips) {
-    return functionalWizard::twipsToPixels(widget, twips);
+    return twips::toPixels(widget, twips);
 }
 
 } // namespace
@@ -47,7 +50,7 @@ void setUpFixedDialog(QMdiSubWindow* window, QWidget* content, int widthTwips, i
     window->setAttribute(Qt::WA_DeleteOnClose);
     content->setFixedSize(px(content, widthTwips), px(content, heightTwips));
     window->setWidget(content);
-    functionalWizard::addToMainWindow(window);
+    mainWindowPort::addChildWindow(window);
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setOption(QMdiSubWindow::RubberBandResize, false);
@@ -113,7 +116,7 @@ bool fillViewpointChooser(QComboBox* chooser,
 void placeWindow(QMdiSubWindow* window, int left, int top) {
     int screenWidth = 0;
     int screenHeight = 0;
-    functionalWizard::screenSizeTwips(screenWidth, screenHeight);
+    mainWindowPort::screenSizeTwips(screenWidth, screenHeight);
     const tools::FormPosition at = tools::placeForm(left, top, tools::FormSize{screenWidth, screenHeight});
     window->move(px(window, at.left), px(window, at.top));
 }
@@ -126,8 +129,8 @@ void clearStatusPanel() {
 }
 
 bool openUserNeedsStep() {
-    functionalWizard::showBusyCursor();
-    if (guard::guarded(nullptr, [] { frmFassSelUN::instance()->initForm(); }))
+    busyCursor::show();
+    if (guard::guarded(nullptr, [] { wizard::openRequiredWindow(QStringLiteral("frmFassSelUN")); }))
         return true;
     functionalWizard::endOfWizard();
     return false;

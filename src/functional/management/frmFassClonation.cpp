@@ -4,9 +4,10 @@
 #include "data/sharedVars.h"
 #include "functional/management/fassDialogFrame.h"
 #include "functional/management/fassManagement.h"
-#include "functional/steps/functionalWizard.h"
 #include "platform/guard.h"
 #include "platform/ports.h"
+#include "platform/busyCursor.h"
+#include "platform/mainWindowPort.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -80,11 +81,11 @@ void frmFassClonation::buildControls() {
 void frmFassClonation::initForm(const QString& fassOidProClonation) {
     m_source = fassOidProClonation;
     fassDialogFrame::placeWindow(this, 0, 0);
-    functionalWizard::setViewpointMenusEnabled(false);
+    mainWindowPort::setViewpointMenusEnabled(false);
     txtFassName->clear();
     txtFassDescr->clear();
     show();
-    functionalWizard::restoreCursor();
+    busyCursor::restore();
     txtFassName->setFocus();
 }
 
@@ -113,12 +114,12 @@ void frmFassClonation::okClicked() {
         return;
     ports::message(QStringLiteral("Added new Functional Viewpoint ") + sharedVars::currentFassName);
     sharedVars::showCurrentFass();
-    functionalWizard::setFunctionalReportMenuEnabled(true);
+    mainWindowPort::setReportMenuEnabled(mainWindowPort::ReportMenu::Functional, true);
     unload();
     fassDialogFrame::openUserNeedsStep();
 }
 
 void frmFassClonation::quitActions() {
     fassDialogFrame::clearStatusPanel();
-    functionalWizard::setViewpointMenusEnabled(true);
+    mainWindowPort::setViewpointMenusEnabled(true);
 }

@@ -4,9 +4,9 @@
 #include "data/sharedVars.h"
 #include "functional/management/fassDialogFrame.h"
 #include "functional/management/fassManagement.h"
-#include "functional/steps/functionalWizard.h"
 #include "platform/guard.h"
 #include "platform/ports.h"
+#include "platform/mainWindowPort.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -57,13 +57,13 @@ void frmFassDelete::buildControls() {
 void frmFassDelete::initForm() {
     fassDialogFrame::placeWindow(this, 900, 1300);
     show();
-    functionalWizard::setViewpointMenusEnabled(false);
+    mainWindowPort::setViewpointMenusEnabled(false);
     if (!fassDialogFrame::fillViewpointChooser(cmbSource, fassManagement::viewpointsToDelete,
                                                [this](int index) { showDescription(index); })) {
         btnOk->setEnabled(false);
         ports::message(QStringLiteral("No Functional Viewpoints to delete"), ports::Buttons::Ok,
                        ports::Icon::Exclamation);
-        functionalWizard::setViewpointMenusEnabled(true);
+        mainWindowPort::setViewpointMenusEnabled(true);
         unload();
     }
 }
@@ -100,11 +100,11 @@ void frmFassDelete::deleteClicked() {
                            ports::Buttons::Ok, ports::Icon::Critical);
         }
     });
-    functionalWizard::setViewpointMenusEnabled(true);
+    mainWindowPort::setViewpointMenusEnabled(true);
     unload();
 }
 
 void frmFassDelete::quitActions() {
     sharedVars::showCurrentFass();
-    functionalWizard::setViewpointMenusEnabled(true);
+    mainWindowPort::setViewpointMenusEnabled(true);
 }

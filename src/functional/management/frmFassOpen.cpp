@@ -3,10 +3,11 @@
 #include "data/sharedVars.h"
 #include "functional/management/fassDialogFrame.h"
 #include "functional/management/fassManagement.h"
-#include "functional/management/frmFassClonation.h"
 #include "functional/steps/functionalWizard.h"
 #include "platform/guard.h"
+#include "platform/wizard.h"
 #include "platform/ports.h"
+#include "platform/mainWindowPort.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -91,7 +92,7 @@ void frmFassOpen::initForm(const QString& coming) {
     (void)coming; // the main window passes "complete"; every Viewpoint is listed whatever it says
     fassDialogFrame::placeWindow(this, 900, 1300);
     show();
-    functionalWizard::setViewpointMenusEnabled(false);
+    mainWindowPort::setViewpointMenusEnabled(false);
     if (fillViewpointList())
         btnOk->setFocus();
 }
@@ -101,7 +102,7 @@ bool frmFassOpen::fillViewpointList() {
                                                [this](int index) { showDetails(index); })) {
         ports::message(QStringLiteral("No Functional Viewpoints to open"), ports::Buttons::Ok,
                        ports::Icon::Exclamation);
-        functionalWizard::setViewpointMenusEnabled(true);
+        mainWindowPort::setViewpointMenusEnabled(true);
         unload();
         return false;
     }
@@ -154,7 +155,7 @@ void frmFassOpen::okClicked() {
             return;
         }
         unload();
-        if (!guard::guarded(nullptr, [&] { frmFassClonation::instance()->initForm(id); }))
+        if (!guard::guarded(nullptr, [&] { wizard::openRequiredWindow(QStringLiteral("frmFassClonation"), id); }))
             functionalWizard::endOfWizard();
         return;
     }
@@ -162,11 +163,11 @@ void frmFassOpen::okClicked() {
     QCoreApplication::processEvents();
     if (fassDialogFrame::openUserNeedsStep()) {
         sharedVars::showCurrentFass();
-        functionalWizard::setFunctionalReportMenuEnabled(true);
+        mainWindowPort::setReportMenuEnabled(mainWindowPort::ReportMenu::Functional, true);
     }
 }
 
 void frmFassOpen::quitActions() {
     sharedVars::showCurrentFass();
-    functionalWizard::setViewpointMenusEnabled(true);
+    mainWindowPort::setViewpointMenusEnabled(true);
 }

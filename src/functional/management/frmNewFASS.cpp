@@ -2,9 +2,12 @@
 
 #include "data/sharedVars.h"
 #include "data/tools.h"
-#include "functional/steps/functionalWizard.h"
 #include "functional/management/newFunctionalViewpoint.h"
 #include "platform/guard.h"
+#include "platform/busyCursor.h"
+#include "platform/mainWindowPort.h"
+#include "platform/windowTwips.h"
+#include "platform/wizard.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -55,7 +58,7 @@ frmNewFASS::frmNewFASS() {
     palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
     client->setPalette(palette);
     client->setFont(arial(8.25));
-    auto px = [this](int twips) { return functionalWizard::twipsToPixels(this, twips); };
+    auto px = [this](int twips) { return twips::toPixels(this, twips); };
     auto place = [&](QWidget* widget, const QString& name, int x, int y, int w, int h) {
         widget->setObjectName(name);
         widget->setGeometry(px(x), px(y), px(w), px(h));
@@ -80,7 +83,7 @@ frmNewFASS::frmNewFASS() {
     connect(m_btnOk, &QPushButton::clicked, this, [this] { onOk(); });
     connect(m_btnExit, &QPushButton::clicked, this, [this] { onQuit(); });
     connect(m_txtFassDescr, &QPlainTextEdit::textChanged, this, [this] { limitDescription(); });
-    functionalWizard::addToMainWindow(this);
+    mainWindowPort::addChildWindow(this);
 }
 
 void frmNewFASS::limitDescription() {
@@ -96,14 +99,14 @@ void frmNewFASS::limitDescription() {
 void frmNewFASS::initForm() {
     guard::guarded(this, [this] {
         m_btnOk->setEnabled(true);
-        functionalWizard::setViewpointMenusEnabled(false);
+        mainWindowPort::setViewpointMenusEnabled(false);
         int screenWidth = 0;
         int screenHeight = 0;
-        functionalWizard::screenSizeTwips(screenWidth, screenHeight);
+        mainWindowPort::screenSizeTwips(screenWidth, screenHeight);
         const tools::FormPosition position =
             tools::placeForm(0, 0, tools::FormSize{screenWidth, screenHeight});
-        move(functionalWizard::twipsToPixels(this, position.left),
-             functionalWizard::twipsToPixels(this, position.top));
+        move(twips::toPixels(this, position.left),
+             twips::toPixels(this, position.top));
         show();
         // A fixed border: the frame and title bar, known once the window is shown, around the client area.
         const QMargins frame = contentsMargins();
@@ -123,11 +126,11 @@ void frmNewFASS::onOk() {
             functional::newFunctionalViewpoint::create(m_txtFassName->text(), m_txtFassDescr->toPlainText());
         if (outcome != Outcome::Created)
             return;
-        functionalWizard::setFunctionalReportMenuEnabled(true);
+        mainWindowPort::setReportMenuEnabled(mainWindowPort::ReportMenu::Functional, true);
         m_handedOver = true;
         close();
-        functionalWizard::showBusyCursor();
-        functionalWizard::openWindow(QStringLiteral("frmFassSelUN"));
+        busyCursor::show();
+        wizard::openWindow(QStringLiteral("frmFassSelUN"));
     });
 }
 
@@ -139,7 +142,7 @@ void frmNewFASS::closeEvent(QCloseEvent* event) {
     // The close box does what Quit does; after OK the wizard has taken over the menus.
     if (!m_handedOver) {
         sharedVars::showCurrentFass();
-        functionalWizard::setViewpointMenusEnabled(true);
+        mainWindowPort::setViewpointMenusEnabled(true);
     }
     if (openWindow() == this)
         openWindow().clear();

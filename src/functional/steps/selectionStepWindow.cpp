@@ -9,7 +9,11 @@
 #include "functional/richText/richTextBox.h"
 #include "platform/guard.h"
 #include "platform/ports.h"
-#include "shell/help.h"
+#include "data/help.h"
+#include "platform/busyCursor.h"
+#include "platform/mainWindowPort.h"
+#include "platform/windowTwips.h"
+#include "platform/wizard.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -106,7 +110,7 @@ selectionStepWindow::selectionStepWindow(std::unique_ptr<functional::SelectionSt
 
 void selectionStepWindow::load() {
     buildOwnControls(m_client);
-    functionalWizard::addToMainWindow(this);
+    mainWindowPort::addChildWindow(this);
     // Placed and sized from the main window, which raises the first layout.
     sizeToMainForm();
 }
@@ -291,8 +295,8 @@ functional::LabelSizes selectionStepWindow::measureLabels() const {
         if (!label)
             return QSize();
         const QSize px = label->sizeHint();
-        return QSize(functionalWizard::pixelsToTwips(this, px.width()),
-                     functionalWizard::pixelsToTwips(this, px.height()));
+        return QSize(twips::fromPixels(this, px.width()),
+                     twips::fromPixels(this, px.height()));
     };
     return {twips(m_label1), twips(m_label2), twips(m_label3), twips(m_label4)};
 }
@@ -302,15 +306,15 @@ void selectionStepWindow::sizeToMainForm() {
     std::optional<tools::FormSize> main;
     int width = 0;
     int height = 0;
-    if (functionalWizard::mainWindowSizeTwips(width, height))
+    if (mainWindowPort::sizeTwips(width, height))
         main = tools::FormSize{width, height};
     const tools::WizardGeometry geometry =
         tools::sizeToMainForm(main, tools::FormSize{def.minimumWidth, def.minimumHeight}, isMaximized());
-    move(functionalWizard::twipsToPixels(this, geometry.left),
-         functionalWizard::twipsToPixels(this, geometry.top));
+    move(twips::toPixels(this, geometry.left),
+         twips::toPixels(this, geometry.top));
     if (!geometry.keepSize)
-        resize(functionalWizard::twipsToPixels(this, geometry.width),
-               functionalWizard::twipsToPixels(this, geometry.height));
+        resize(twips::toPixels(this, geometry.width),
+               twips::toPixels(this, geometry.height));
     layOut();
 }
 
@@ -325,10 +329,10 @@ void selectionStepWindow::layOut() {
         return;
     const functional::StepDefinition& def = definition();
     functional::StepLayoutInput in;
-    in.innerWidth = functionalWizard::pixelsToTwips(this, m_client->width());
-    in.innerHeight = functionalWizard::pixelsToTwips(this, m_client->height());
-    in.outerWidth = functionalWizard::pixelsToTwips(this, width());
-    in.outerHeight = functionalWizard::pixelsToTwips(this, height());
+    in.innerWidth = twips::fromPixels(this, m_client->width());
+    in.innerHeight = twips::fromPixels(this, m_client->height());
+    in.outerWidth = twips::fromPixels(this, width());
+    in.outerHeight = twips::fromPixels(this, height());
     in.widthThreshold = def.minimumWidth;
     in.heightThreshold = def.minimumHeight;
     in.offeredName = functional::offeredControlName(def);
@@ -341,10 +345,10 @@ void selectionStepWindow::applyRects() {
     for (auto it = m_rects.constBegin(); it != m_rects.constEnd(); ++it) {
         if (QWidget* control = m_controls.value(it.key())) {
             const QRect& r = it.value();
-            control->setGeometry(functionalWizard::twipsToPixels(this, r.x()),
-                                 functionalWizard::twipsToPixels(this, r.y()),
-                                 functionalWizard::twipsToPixels(this, r.width()),
-                                 functionalWizard::twipsToPixels(this, r.height()));
+            control->setGeometry(twips::toPixels(this, r.x()),
+                                 twips::toPixels(this, r.y()),
+                                 twips::toPixels(this, r.width()),
+                                 twips::toPixels(this, r.height()));
         }
     }
 }
@@ -500,7 +504,7 @@ void selectionStepWindow::renderTexts() {
         m_label1->adjustSize();
         const QSize px = m_label1->sizeHint();
         QRect& r = m_rects[QStringLiteral("Label1")];
-        r.setWidth(functionalWizard::pixelsToTwips(this, px.width()));
+        r.setWidth(twips::fromPixels(this, px.width()));
         applyRects();
     }
     if (m_txtDescr->toPlainText() != m_step->description())
@@ -547,7 +551,7 @@ void selectionStepWindow::initForm() {
         if (mdiArea())
             mdiArea()->setActiveSubWindow(this);
         raise();
-        functionalWizard::restoreCursor();
+        busyCursor::restore();
         if (m_tree)
             m_tree->setFocus();
         else
@@ -627,19 +631,19 @@ void selectionStepWindow::chosenClicked(int row) {
 
 void selectionStepWindow::onAdd() {
     handle([this] {
-        functionalWizard::showBusyCursor();
+        busyCursor::show();
         m_step->add();
         render();
-        functionalWizard::restoreCursor();
+        busyCursor::restore();
     });
 }
 
 void selectionStepWindow::onRemove() {
     handle([this] {
-        functionalWizard::showBusyCursor();
+        busyCursor::show();
         m_step->remove();
         render();
-        functionalWizard::restoreCursor();
+        busyCursor::restore();
     });
 }
 
@@ -697,10 +701,10 @@ void selectionStepWindow::leaveFor(const QString& windowName, bool raiseStatus) 
         return;
     }
     transaction.commit();
-    functionalWizard::showBusyCursor();
-    if (!functionalWizard::openWindow(windowName)) {
+    busyCursor::show();
+    if (!wizard::openWindow(windowName)) {
         // The window that follows is not part of the program yet: the wizard ends here.
-        functionalWizard::restoreCursor();
+        busyCursor::restore();
         functionalWizard::endOfWizard();
     }
 }

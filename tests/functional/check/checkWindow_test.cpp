@@ -3,11 +3,13 @@
 // stays open, and its closing ends the wizard, unless a step that it opened is still open.
 #include "functional/check/frmFassOverviewErrors.h"
 #include "functional/steps/frmFassSelTerminsActors.h"
-#include "functional/steps/functionalWizard.h"
 #include "functional/check/overviewErrors.h"
 #include "functional/steps/selectionStepWindow.h"
 #include "functionalTestSupport.h"
+#include "app/wiring.h"
 #include "shell/frmMain.h"
+#include "platform/busyCursor.h"
+#include "platform/windowTwips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +38,7 @@ protected:
     void SetUp() override {
         FunctionalDatabaseTest::SetUp();
         main = std::make_unique<frmMain>();
+        wireWindows();
         main->resize(1280, 800);
         main->show();
     }
@@ -44,7 +47,7 @@ protected:
         sharedVars::exitMode = sharedVars::exitSessionEnd;
         main.reset();
         flush();
-        functionalWizard::restoreCursor();
+        busyCursor::restore();
         FunctionalDatabaseTest::TearDown();
     }
 
@@ -346,8 +349,8 @@ TEST_F(CheckWindowTest, ItTakesSeventyPercentOfTheMainWindowAndLaysItselfOut) {
     EXPECT_NEAR(window->width(), mainSize.width() * 0.7, 1.0);
     EXPECT_NEAR(window->height(), mainSize.height() * 0.7, 1.0);
     EXPECT_EQ(window->pos(), QPoint(0, 0));
-    const int innerWidth = functionalWizard::pixelsToTwips(window, window->widget()->width());
-    const int innerHeight = functionalWizard::pixelsToTwips(window, window->widget()->height());
+    const int innerWidth = twips::fromPixels(window, window->widget()->width());
+    const int innerHeight = twips::fromPixels(window, window->widget()->height());
     const overviewErrors::ControlRects& rects = window->controlRects();
     EXPECT_EQ(rects.value(QStringLiteral("rtxtErrors")),
               QRect(120, 480, innerWidth - 2055 - 345, innerHeight - 600));
@@ -355,7 +358,7 @@ TEST_F(CheckWindowTest, ItTakesSeventyPercentOfTheMainWindowAndLaysItselfOut) {
     EXPECT_EQ(rects.value(QStringLiteral("btnSaveAndExit")).bottomRight() + QPoint(1, 1),
               QPoint(innerWidth - 120, innerHeight - 120));
     auto* box = control<QTextEdit>(window, QStringLiteral("rtxtErrors"));
-    EXPECT_EQ(box->geometry().right() + 1, functionalWizard::twipsToPixels(window, innerWidth - 2055 - 225));
+    EXPECT_EQ(box->geometry().right() + 1, twips::toPixels(window, innerWidth - 2055 - 225));
 }
 
 TEST_F(CheckWindowTest, HelpOpensItsPage) {

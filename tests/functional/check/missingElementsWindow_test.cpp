@@ -2,11 +2,12 @@
 // trees, what a click on a node describes, the way back to a step and the save that marks the
 // Viewpoint complete.
 #include "functional/check/frmFassOverviewMissingElm.h"
-#include "functional/steps/functionalWizard.h"
 #include "functional/check/missingElements.h"
 #include "functional/steps/selectionStepWindow.h"
 #include "functionalTestSupport.h"
+#include "app/wiring.h"
 #include "shell/frmMain.h"
+#include "platform/busyCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +51,7 @@ protected:
     void SetUp() override {
         FunctionalDatabaseTest::SetUp();
         main = std::make_unique<frmMain>();
+        wireWindows();
         main->resize(1280, 800);
         main->show();
         main->setViewpointMenusEnabled(false);
@@ -60,7 +62,7 @@ protected:
         sharedVars::exitMode = sharedVars::exitSessionEnd;
         main.reset();
         flush();
-        functionalWizard::restoreCursor();
+        busyCursor::restore();
         sharedVars::clearCurrentPass();
         FunctionalDatabaseTest::TearDown();
     }

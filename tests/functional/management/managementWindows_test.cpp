@@ -4,12 +4,12 @@
 #include "functional/management/frmFassDelete.h"
 #include "functional/exploring/frmFassExploringSubArea.h"
 #include "functional/management/frmFassOpen.h"
-#include "functional/steps/functionalWizard.h"
 #include "functional/steps/functionsStepMembers.h"
 #include "functional/steps/selectionStepWindow.h"
 #include "mainWindowHost.h"
 #include "managementFixture.h"
 #include "shell/frmMain.h"
+#include "platform/wizard.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -614,7 +614,7 @@ TEST_F(ExploringWindowTest, AddAndRemoveMoveTickedEntries) {
 }
 
 TEST_F(ExploringWindowTest, OkHandsTheChosenFunctionsToTheFunctionsStep) {
-    ASSERT_TRUE(functionalWizard::openWindow(QStringLiteral("frmFassSelectionFunctions")));
+    ASSERT_TRUE(wizard::openWindow(QStringLiteral("frmFassSelectionFunctions")));
     QMdiSubWindow* functions = window("frmFassSelectionFunctions");
     ASSERT_NE(functions, nullptr);
     QMdiSubWindow* w = explore();
@@ -640,7 +640,7 @@ TEST_F(ExploringWindowTest, OkHandsTheChosenFunctionsToTheFunctionsStep) {
 }
 
 TEST_F(ExploringWindowTest, OkWithNothingChosenChangesNothingThere) {
-    ASSERT_TRUE(functionalWizard::openWindow(QStringLiteral("frmFassSelectionFunctions")));
+    ASSERT_TRUE(wizard::openWindow(QStringLiteral("frmFassSelectionFunctions")));
     QMdiSubWindow* functions = window("frmFassSelectionFunctions");
     const QStringList chosenBefore = items(functions, "lstDest");
     QMdiSubWindow* w = explore();

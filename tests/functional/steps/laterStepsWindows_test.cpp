@@ -5,11 +5,12 @@
 #include "functional/steps/frmFassSelDataStores.h"
 #include "functional/steps/frmFassSelTerminsActors.h"
 #include "functional/management/frmNewFASS.h"
-#include "functional/steps/functionalWizard.h"
 #include "functional/steps/selectionStepWindow.h"
 #include "functional/steps/stepTable.h"
 #include "laterStepsFixture.h"
+#include "app/wiring.h"
 #include "shell/frmMain.h"
+#include "platform/wizard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,7 @@ protected:
     void SetUp() override {
         LaterStepTest::SetUp();
         main = std::make_unique<frmMain>();
+        wireWindows();
         main->resize(1280, 800);
         main->show();
     }
@@ -189,7 +191,7 @@ TEST_F(LaterStepsWindowsTest, ANewViewpointWalksThroughEveryStepToTheEnd) {
         if (window->objectName() == functional::checkWindowName)
             check = window;
     }
-    if (functionalWizard::hasOpener(functional::checkWindowName)) {
+    if (wizard::hasOpener(functional::checkWindowName)) {
         // The check window takes over; the wizard goes on until it closes.
         ASSERT_NE(check, nullptr);
         EXPECT_TRUE(check->isVisible());

@@ -1,11 +1,12 @@
 // The shared step design driven with a list step of the table's Data Flows row: a stand-in step with
 // fixed entries, so that the list side of the window, the select buttons and a step's own check in
 // OK are exercised the way the later steps use them.
-#include "functional/steps/functionalWizard.h"
 #include "functional/steps/selectionStepWindow.h"
 #include "functionalTestSupport.h"
+#include "app/wiring.h"
 #include "shell/frmMain.h"
-#include "shell/help.h"
+#include "data/help.h"
+#include "platform/wizard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,6 +68,7 @@ protected:
     void SetUp() override {
         FunctionalDatabaseTest::SetUp();
         main = std::make_unique<frmMain>();
+        wireWindows();
         main->resize(1280, 800);
         main->show();
         makeViewpoint(QStringLiteral("ArchList"), 3);
@@ -144,9 +146,9 @@ TEST_F(ListStepWindowTest, OkSavesRaisesAndOpensTheWindowOfTheTable) {
     FixedListStep& step = window->fixed();
     bool opened = false;
     const auto real =
-        functionalWizard::setOpener(QStringLiteral("frmFassSelDataStores"), [&] { opened = true; });
+        wizard::setOpener(QStringLiteral("frmFassSelDataStores"), [&](const QString&) { opened = true; });
     button("btnOk")->click();
-    functionalWizard::setOpener(QStringLiteral("frmFassSelDataStores"), real);
+    wizard::setOpener(QStringLiteral("frmFassSelDataStores"), real);
     EXPECT_TRUE(opened);
     EXPECT_EQ(step.saved, QStringList({"gamma"}));
     EXPECT_EQ(status(QStringLiteral("ArchList")), 4);
@@ -159,9 +161,9 @@ TEST_F(ListStepWindowTest, OkToAWindowNotInTheTableEndsTheWizardAfterTheSave) {
     main->setReportMenusEnabled(true, false, false);
     list("lstOrig")->item(0)->setCheckState(Qt::Checked);
     button("btnAdd")->click();
-    const auto real = functionalWizard::setOpener(QStringLiteral("frmFassSelDataStores"), {});
+    const auto real = wizard::setOpener(QStringLiteral("frmFassSelDataStores"), {});
     button("btnOk")->click();
-    functionalWizard::setOpener(QStringLiteral("frmFassSelDataStores"), real);
+    wizard::setOpener(QStringLiteral("frmFassSelDataStores"), real);
     EXPECT_EQ(window->fixed().saved, QStringList({"alpha"}));
     EXPECT_EQ(status(QStringLiteral("ArchList")), 4);
     EXPECT_TRUE(sharedVars::currentFassOid.isEmpty());

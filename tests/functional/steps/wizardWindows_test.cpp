@@ -6,6 +6,8 @@
 #include "functionalTestSupport.h"
 #include "mainWindowHost.h"
 #include "shell/frmMain.h"
+#include "platform/windowTwips.h"
+#include "platform/wizard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,7 +109,7 @@ protected:
     selectionStepWindow* openStep(const QString& name) {
         main->setViewpointMenusEnabled(false);
         main->setReportMenusEnabled(true, false, false);
-        EXPECT_TRUE(functionalWizard::openWindow(name));
+        EXPECT_TRUE(wizard::openWindow(name));
         return stepWindow(name);
     }
 
@@ -166,9 +168,9 @@ TEST_F(WizardWindowTest, NewLeadsThroughUserNeedsAndFunctionsToTheEndOfTheWizard
     EXPECT_EQ(listTexts(fn, "lstDest"), QStringList({"1.1.3"}));
     int dataFlowsOpened = 0;
     const auto real =
-        functionalWizard::setOpener(QStringLiteral("frmFassSelDataFlows"), [&] { ++dataFlowsOpened; });
+        wizard::setOpener(QStringLiteral("frmFassSelDataFlows"), [&](const QString&) { ++dataFlowsOpened; });
     click(fn, "btnOk");
-    functionalWizard::setOpener(QStringLiteral("frmFassSelDataFlows"), real);
+    wizard::setOpener(QStringLiteral("frmFassSelDataFlows"), real);
     flush();
 
     // OK saved, raised the status and handed over to the Data Flows step.
@@ -475,16 +477,16 @@ TEST_F(WizardWindowTest, ResizingLaysOutOnlyAboveTheThresholds) {
     selectionStepWindow* fn = openStep(QStringLiteral("frmFassSelectionFunctions"));
     // Loaded at 70% of the main window, at the top-left corner of its client area.
     EXPECT_EQ(fn->pos(), QPoint(0, 0));
-    const int mainWidth = functionalWizard::pixelsToTwips(main.get(), main->frameGeometry().width());
-    EXPECT_EQ(fn->width(), functionalWizard::twipsToPixels(fn, roundHalfEven(mainWidth * 0.7)));
-    auto innerWidthTwips = [fn] { return functionalWizard::pixelsToTwips(fn, fn->widget()->width()); };
+    const int mainWidth = twips::fromPixels(main.get(), main->frameGeometry().width());
+    EXPECT_EQ(fn->width(), twips::toPixels(fn, roundHalfEven(mainWidth * 0.7)));
+    auto innerWidthTwips = [fn] { return twips::fromPixels(fn, fn->widget()->width()); };
     auto expectedChosenX = [&] {
         const int w = roundHalfEven((innerWidthTwips() - 1615) / 2.0);
         return 120 + w + 80 + 1215 + 80;
     };
     EXPECT_EQ(fn->controlRects().value(QStringLiteral("lstDest")).x(), expectedChosenX());
     const QPushButton* chosenSelectAll = control<QPushButton>(fn, "btnSelectAll");
-    EXPECT_EQ(chosenSelectAll->x(), functionalWizard::twipsToPixels(
+    EXPECT_EQ(chosenSelectAll->x(), twips::toPixels(
                                         fn, fn->controlRects().value(QStringLiteral("btnSelectAll")).x()));
 
     fn->resize(1000, 700);
@@ -502,7 +504,7 @@ TEST_F(WizardWindowTest, ResizingLaysOutOnlyAboveTheThresholds) {
     EXPECT_EQ(fn->controlRects().value(QStringLiteral("lstDest")).x(), wide.x());
     EXPECT_NE(fn->controlRects().value(QStringLiteral("lstDest")).height(), wide.height());
     const QRect box = fn->controlRects().value(QStringLiteral("txtUserNeed"));
-    EXPECT_EQ(box.y() + box.height(), functionalWizard::pixelsToTwips(fn, fn->widget()->height()) - 120);
+    EXPECT_EQ(box.y() + box.height(), twips::fromPixels(fn, fn->widget()->height()) - 120);
 
     fn->resize(1000, 700);
     EXPECT_EQ(fn->controlRects().value(QStringLiteral("lstDest")), wide);

@@ -1,6 +1,6 @@
 #include "platform/qtPorts.h"
 #include "shell/frmMain.h"
-#include "shell/menuWiring.h"
+#include "app/wiring.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "shell/help.h"
+#include "data/help.h"
 
 #include "data/sharedVars.h"
 #include "platform/ports.h"

@@ -1,0 +1,47 @@
+#include "app/wiring.h"
+
+#include "functional/check/frmFassOverviewErrors.h"
+#include "functional/management/frmFassClonation.h"
+#include "functional/management/frmFassDelete.h"
+#include "functional/management/frmFassOpen.h"
+#include "functional/management/frmNewFASS.h"
+#include "functional/steps/frmFassAdditionDF.h"
+#include "functional/steps/frmFassSelDataFlows.h"
+#include "functional/steps/frmFassSelDataStores.h"
+#include "functional/steps/frmFassSelTerminsActors.h"
+#include "functional/steps/frmFassSelUN.h"
+#include "functional/steps/frmFassSelectionFunctions.h"
+#include "platform/wizard.h"
+#include "shell/frmMain.h"
+
+namespace {
+
+template <class Window> void opens(const QString& windowName) {
+    wizard::setOpener(windowName, [](const QString&) { Window::instance()->initForm(); });
+}
+
+} // namespace
+
+void wireWindows() {
+    // The Functional Viewpoint wizard: the windows that OK and Back lead to, and the check window.
+    opens<frmFassSelUN>(frmFassSelUN::windowName());
+    opens<frmFassSelectionFunctions>(frmFassSelectionFunctions::windowName());
+    opens<frmFassSelDataFlows>(frmFassSelDataFlows::windowName());
+    opens<frmFassSelDataStores>(frmFassSelDataStores::windowName());
+    opens<frmFassAdditionDF>(frmFassAdditionDF::windowName());
+    opens<frmFassSelTerminsActors>(frmFassSelTerminsActors::windowName());
+    opens<frmFassOverviewErrors>(frmFassOverviewErrors::windowName());
+    // The Open window offers to clone the Viewpoint that it names.
+    wizard::setOpener(QStringLiteral("frmFassClonation"),
+                      [](const QString& architectureSubsetID) { frmFassClonation::instance()->initForm(architectureSubsetID); });
+}
+
+// Each Viewpoint item calls only its window's initForm (the window switches the menus itself); each
+// report item hands its report type to the report dispatch.
+void wireMenus(frmMain& main) {
+    wireWindows();
+    main.setMenuHandler(QStringLiteral("menuNewFA"), [] { frmNewFASS::instance()->initForm(); });
+    main.setMenuHandler(QStringLiteral("menuOpenFA"),
+                        [] { frmFassOpen::instance()->initForm(QStringLiteral("complete")); });
+    main.setMenuHandler(QStringLiteral("menuDelFA"), [] { frmFassDelete::instance()->initForm(); });
+}

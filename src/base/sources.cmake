@@ -1,0 +1,3 @@
+list(APPEND TAVIK_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/numberedError.cpp
+)
