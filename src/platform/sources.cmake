@@ -13,4 +13,5 @@ list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainWindowPort.cpp
     ${CMAKE_CURRENT_LIST_DIR}/wizard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/childWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/viewpointDialog.cpp
 )

@@ -1,13 +1,11 @@
 #include "functional/check/frmFassOverviewMissingElm.h"
 
 #include "data/sharedVars.h"
-#include "functional/management/fassDialogFrame.h"
 #include "functional/steps/functionalWizard.h"
 #include "platform/guard.h"
 #include "platform/busyCursor.h"
 #include "platform/wizard.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,8 +15,6 @@
 #include <QTreeWidget>
 
 using missingElements::Tree;
-
-QPointer<frmFassOverviewMissingElm> frmFassOverviewMissingElm::s_instance;
 
 namespace {
 
@@ -31,23 +27,19 @@ int indexOf(Tree tree) {
 } // namespace
 
 frmFassOverviewMissingElm* frmFassOverviewMissingElm::instance() {
-    if (!s_instance || s_instance->m_unloaded)
-        s_instance = new frmFassOverviewMissingElm();
-    return s_instance;
+    return singleInstance<frmFassOverviewMissingElm>([] { return new frmFassOverviewMissingElm(); });
 }
 
-frmFassOverviewMissingElm::frmFassOverviewMissingElm() {
-    setObjectName(missingElements::windowName);
+// Nothing is asked, saved or restored when the window closes.
+frmFassOverviewMissingElm::frmFassOverviewMissingElm() : childWindow(missingElements::windowName) {
     setWindowTitle(missingElements::windowTitle);
     buildControls();
 }
 
 void frmFassOverviewMissingElm::buildControls() {
-    m_client = fassDialogFrame::newDialogClient();
-    m_client->setObjectName(QStringLiteral("client"));
 
     const auto label = [this](const char* name, const QString& text) {
-        auto* l = new QLabel(text, m_client);
+        auto* l = new QLabel(text, client());
         l->setObjectName(QString::fromLatin1(name));
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -59,7 +51,7 @@ void frmFassOverviewMissingElm::buildControls() {
     label("Label4", QStringLiteral("Description:"));
 
     for (Tree tree : missingElements::trees) {
-        auto* view = new QTreeWidget(m_client);
+        auto* view = new QTreeWidget(client());
         view->setObjectName(missingElements::treeControlName(tree));
         view->setHeaderHidden(true);
         view->setColumnCount(1);
@@ -74,14 +66,14 @@ void frmFassOverviewMissingElm::buildControls() {
         m_trees[indexOf(tree)] = view;
     }
 
-    m_txtDescr = new QPlainTextEdit(m_client);
+    m_txtDescr = new QPlainTextEdit(client());
     m_txtDescr->setObjectName(QStringLiteral("txtDescr"));
     m_txtDescr->setReadOnly(true);
     m_txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // The lines lie under the back button, which covers the start of the horizontal one.
     for (const char* name : {"Line1", "Line2"}) {
-        auto* line = new QFrame(m_client);
+        auto* line = new QFrame(client());
         line->setObjectName(QString::fromLatin1(name));
         line->setFrameShape(QString::fromLatin1(name) == QLatin1String("Line1") ? QFrame::VLine
                                                                                 : QFrame::HLine);
@@ -89,38 +81,33 @@ void frmFassOverviewMissingElm::buildControls() {
         line->setLineWidth(1);
     }
 
-    m_btnBack = new QPushButton(m_client);
+    m_btnBack = new QPushButton(client());
     m_btnBack->setObjectName(QStringLiteral("btnBack"));
     m_btnBack->setAutoDefault(false);
     const QStringList captions = missingElements::optionCaptions();
     for (int option = 0; option < 3; ++option) {
-        auto* button = new QRadioButton(captions.at(option), m_client);
+        auto* button = new QRadioButton(captions.at(option), client());
         button->setObjectName(missingElements::optionControlName(option));
         button->setProperty("index", option);
         connect(button, &QRadioButton::clicked, this, [this, option] { selectOption(option); });
         m_options[option] = button;
     }
-    m_btnSaveAndExit = new QPushButton(missingElements::saveAndCloseCaption, m_client);
+    m_btnSaveAndExit = new QPushButton(missingElements::saveAndCloseCaption, client());
     m_btnSaveAndExit->setObjectName(QStringLiteral("btnSaveAndExit"));
     m_btnSaveAndExit->setAutoDefault(false);
 
     connect(m_btnBack, &QPushButton::clicked, this, &frmFassOverviewMissingElm::backClicked);
     connect(m_btnSaveAndExit, &QPushButton::clicked, this, &frmFassOverviewMissingElm::saveAndCloseClicked);
 
-    const missingElements::ControlRects rects = missingElements::designRects();
-    for (auto it = rects.cbegin(); it != rects.cend(); ++it) {
-        if (auto* control = m_client->findChild<QWidget*>(it.key()))
-            fassDialogFrame::place(control, it->left(), it->top(), it->width(), it->height());
-    }
+    setControlRects(missingElements::designRects());
     // A fixed dialog border without minimise and maximise buttons.
-    fassDialogFrame::setUpFixedDialog(this, m_client, missingElements::designWidth,
-                                      missingElements::designHeight);
+    makeFixedDialog(missingElements::designWidth, missingElements::designHeight);
 }
 
 void frmFassOverviewMissingElm::initForm() {
     guard::guarded(this, [this] {
         m_statusAtOpening = sharedVars::getCurrentFassStatus();
-        fassDialogFrame::placeWindow(this, 0, 0);
+        placeAt(0, 0);
         selectOption(0);
     });
     // Each tree is filled on its own, so that one that cannot be read leaves the others.
@@ -197,8 +184,3 @@ void frmFassOverviewMissingElm::saveAndCloseClicked() {
     });
 }
 
-void frmFassOverviewMissingElm::closeEvent(QCloseEvent* event) {
-    // Nothing is asked, saved or restored when the window closes.
-    m_unloaded = true;
-    QMdiSubWindow::closeEvent(event);
-}

@@ -2,8 +2,7 @@
 
 #include "functional/check/missingElements.h"
 
-#include <QMdiSubWindow>
-#include <QPointer>
+#include "platform/childWindow.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -15,7 +14,7 @@ class QTreeWidgetItem;
 // that it has not chosen: missing Functions, Data Stores and Terminators/Actors, each in a tree with
 // the Data Flows as roots. Its buttons lead back to a selection step or mark the Viewpoint complete.
 // No window or menu opens it; initForm is its whole way in.
-class frmFassOverviewMissingElm : public QMdiSubWindow {
+class frmFassOverviewMissingElm : public childWindow {
     Q_OBJECT
 public:
     // The open window, or a fresh one after the last one closed.
@@ -28,9 +27,6 @@ public:
     // The status read when the window opened, which decides what the buttons write.
     int statusAtOpening() const { return m_statusAtOpening; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     frmFassOverviewMissingElm();
     void buildControls();
@@ -41,7 +37,6 @@ private:
     void backClicked();
     void saveAndCloseClicked();
 
-    QWidget* m_client = nullptr;
     QTreeWidget* m_trees[3] = {nullptr, nullptr, nullptr};
     QRadioButton* m_options[3] = {nullptr, nullptr, nullptr};
     QPlainTextEdit* m_txtDescr = nullptr;
@@ -49,7 +44,4 @@ private:
     QPushButton* m_btnSaveAndExit = nullptr;
     int m_statusAtOpening = -1;
     bool m_filling = false;
-    bool m_unloaded = false;
-
-    static QPointer<frmFassOverviewMissingElm> s_instance;
 };

@@ -1,24 +1,20 @@
 #include "functional/exploring/frmFassExploringSubArea.h"
 
 #include "data/sharedVars.h"
-#include "functional/management/fassDialogFrame.h"
 #include "functional/steps/functionsStepMembers.h"
 #include "functional/richText/richTextBox.h"
 #include "platform/guard.h"
 #include "platform/ports.h"
 #include "platform/busyCursor.h"
 #include "platform/mainWindowPort.h"
-#include "platform/windowTwips.h"
+#include "platform/look.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextEdit>
-
-QPointer<frmFassExploringSubArea> frmFassExploringSubArea::s_instance;
 
 namespace {
 
@@ -38,58 +34,41 @@ void addEntry(QListWidget* list, const QString& text) {
     list->addItem(new NoCaseItem(text));
 }
 
-QFont arial(double points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    return font;
-}
-
-int toTwips(const QWidget* widget, int pixels) {
-    return twips::fromPixels(widget, pixels);
-}
-
 } // namespace
 
 frmFassExploringSubArea* frmFassExploringSubArea::instance() {
-    if (!s_instance || s_instance->m_unloaded)
-        s_instance = new frmFassExploringSubArea();
-    return s_instance;
+    return singleInstance<frmFassExploringSubArea>([] { return new frmFassExploringSubArea(); });
 }
 
-frmFassExploringSubArea::frmFassExploringSubArea() {
-    setObjectName(QStringLiteral("frmFassExploringSubArea"));
+frmFassExploringSubArea::frmFassExploringSubArea() : childWindow(QStringLiteral("frmFassExploringSubArea")) {
     setWindowTitle(QStringLiteral("Sub-set Functional Viewpoint"));
-    setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
 }
 
 void frmFassExploringSubArea::buildControls() {
-    m_client = new QWidget;
-    m_client->setFont(arial(8.25));
-    fassDialogFrame::useTooltipBackground(m_client);
 
     const auto label = [this](const char* name, const QString& text) {
-        auto* l = new QLabel(text, m_client);
+        auto* l = new QLabel(text, client());
         l->setObjectName(QString::fromLatin1(name));
-        l->setFont(arial(9.75));
+        l->setFont(look::arial(9.75));
         return l;
     };
     const auto button = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, m_client);
+        auto* b = new QPushButton(text, client());
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
 
     lblSubTitle = label("lblSubTitle", QString());
     QPalette navy = lblSubTitle->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    navy.setColor(QPalette::WindowText, look::navy);
     lblSubTitle->setPalette(navy);
     cmdHelp = button("cmdHelp", QStringLiteral("?"));
     label("Label1", QStringLiteral("Low level Functions:"));
     label("Label2", QStringLiteral("...selected Functions:"));
-    lstOrig = new QListWidget(m_client);
+    lstOrig = new QListWidget(client());
     lstOrig->setObjectName(QStringLiteral("lstOrig"));
-    lstDest = new QListWidget(m_client);
+    lstDest = new QListWidget(client());
     lstDest->setObjectName(QStringLiteral("lstDest"));
     for (QListWidget* list : {lstOrig, lstDest})
         list->setSortingEnabled(true);
@@ -101,25 +80,21 @@ void frmFassExploringSubArea::buildControls() {
     QPushButton* btnSelectAll = button("btnSelectAll", QStringLiteral("Select all"));
     QPushButton* btnClearSel = button("btnClearSel", QStringLiteral("Clear selection"));
     label("Label3", QStringLiteral("Description:"));
-    txtDescr = new QPlainTextEdit(m_client);
+    txtDescr = new QPlainTextEdit(client());
     txtDescr->setObjectName(QStringLiteral("txtDescr"));
     txtDescr->setReadOnly(true);
     txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     label("Label4", QStringLiteral("User Need Satisfied:"));
-    txtUserNeed = new QTextEdit(m_client);
+    txtUserNeed = new QTextEdit(client());
     txtUserNeed->setObjectName(QStringLiteral("txtUserNeed"));
     txtUserNeed->setReadOnly(true);
 
-    setWidget(m_client);
     mainWindowPort::addChildWindow(this);
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    resize(twips::toPixels(this, subAreaExploring::designWidth),
-           twips::toPixels(this, subAreaExploring::designHeight));
-    m_rects = subAreaExploring::designRects(subAreaExploring::designInnerWidth,
-                                            subAreaExploring::designInnerHeight);
-    applyRects();
-    m_client->installEventFilter(this);
+    resize(toPixels(subAreaExploring::designWidth), toPixels(subAreaExploring::designHeight));
+    setControlRects(
+        subAreaExploring::designRects(subAreaExploring::designInnerWidth, subAreaExploring::designInnerHeight));
 
     connect(lstOrig, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_filling && row >= 0)
@@ -146,7 +121,7 @@ void frmFassExploringSubArea::initForm(const QString& idSubArea) {
     lstDest->clear();
     m_filling = false;
     m_showFunctionsStep = true;
-    fassDialogFrame::placeWindow(this, 0, 0);
+    placeAt(0, 0);
 
     lblSubTitle->setText(subAreaExploring::subtitle(idSubArea));
     const subAreaExploring::Sides sides = subAreaExploring::distribute(
@@ -249,7 +224,7 @@ void frmFassExploringSubArea::removeClicked() {
 
 void frmFassExploringSubArea::okClicked() {
     if (lstDest->count() == 0) {
-        unload();
+        close();
         return;
     }
     QStringList& handedOver = functionsStepMembers::collAdditionalFuncId();
@@ -258,7 +233,7 @@ void frmFassExploringSubArea::okClicked() {
         if (!handedOver.contains(id, Qt::CaseInsensitive))
             handedOver.append(id);
     }
-    unload();
+    close();
     for (const QString& id : std::as_const(handedOver))
         functionsStepMembers::AddToSelectedFunctionList(id);
     handedOver.clear();
@@ -270,35 +245,15 @@ void frmFassExploringSubArea::helpClicked() {
     ports::message(subAreaExploring::textNoHelp(), ports::Buttons::Ok, ports::Icon::None);
 }
 
-void frmFassExploringSubArea::unload() {
-    close();
-}
-
-void frmFassExploringSubArea::closeEvent(QCloseEvent* event) {
-    m_unloaded = true;
+bool frmFassExploringSubArea::queryUnload() {
     sharedVars::showCurrentFass();
     if (m_showFunctionsStep)
         functionsStepMembers::showFunctionsStep();
-    QMdiSubWindow::closeEvent(event);
-}
-
-bool frmFassExploringSubArea::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_client && event->type() == QEvent::Resize)
-        layOut();
-    return QMdiSubWindow::eventFilter(watched, event);
+    return true;
 }
 
 void frmFassExploringSubArea::layOut() {
-    const int innerWidth = toTwips(m_client, m_client->width());
-    const int innerHeight = toTwips(m_client, m_client->height());
-    m_rects = subAreaExploring::layOut(m_rects, toTwips(this, width()), toTwips(this, height()), innerWidth,
-                                       innerHeight);
-    applyRects();
-}
-
-void frmFassExploringSubArea::applyRects() {
-    for (auto it = m_rects.cbegin(); it != m_rects.cend(); ++it) {
-        if (auto* control = m_client->findChild<QWidget*>(it.key()))
-            fassDialogFrame::place(control, it->left(), it->top(), it->width(), it->height());
-    }
+    QWidget* const area = client();
+    setControlRects(subAreaExploring::layOut(controlRects(), fromPixels(width()), fromPixels(height()),
+                                             fromPixels(area->width()), fromPixels(area->height())));
 }

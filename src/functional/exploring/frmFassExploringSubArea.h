@@ -2,8 +2,7 @@
 
 #include "functional/exploring/subAreaExploring.h"
 
-#include <QMdiSubWindow>
-#include <QPointer>
+#include "platform/childWindow.h"
 #include <QString>
 
 class QLabel;
@@ -15,7 +14,7 @@ class QTextEdit;
 // Explores the Functions of one functional Sub-area that serve none of the current Functional
 // Viewpoint's chosen User Needs, and hands the chosen ones to the Functions step. No window or menu
 // opens it; initForm is its whole way in.
-class frmFassExploringSubArea : public QMdiSubWindow {
+class frmFassExploringSubArea : public childWindow {
     Q_OBJECT
 public:
     // The window, built afresh after the previous one closed.
@@ -25,14 +24,13 @@ public:
     void initForm(const QString& idSubArea);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void layOut() override;
+    // Every close shows the current Viewpoint again and, after initForm, the Functions step.
+    bool queryUnload() override;
 
 private:
     frmFassExploringSubArea();
     void buildControls();
-    void layOut();
-    void applyRects();
 
     // A click on an entry of `list` (the other list loses its current entry).
     void entryClicked(QListWidget* list);
@@ -44,9 +42,7 @@ private:
     void removeClicked();
     void okClicked();
     void helpClicked();
-    void unload();
 
-    QWidget* m_client = nullptr;
     QLabel* lblSubTitle = nullptr;
     QPushButton* cmdHelp = nullptr;
     QListWidget* lstOrig = nullptr;
@@ -57,10 +53,6 @@ private:
     QPlainTextEdit* txtDescr = nullptr;
     QTextEdit* txtUserNeed = nullptr;
 
-    subAreaExploring::ControlRects m_rects;
     bool m_showFunctionsStep = false;
-    bool m_unloaded = false;
     bool m_filling = false;
-
-    static QPointer<frmFassExploringSubArea> s_instance;
 };

@@ -14,8 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-QPointer<frmFassClonation> frmFassClonation::s_instance;
-
 namespace {
 
 // The client area, in twips: the design width, and the height that holds the buttons.
@@ -25,20 +23,15 @@ constexpr int kHeight = 3252;
 } // namespace
 
 frmFassClonation* frmFassClonation::instance() {
-    if (!s_instance || s_instance->isUnloaded())
-        s_instance = new frmFassClonation();
-    return s_instance;
+    return singleInstance<frmFassClonation>([] { return new frmFassClonation(); });
 }
 
-frmFassClonation::frmFassClonation() {
-    setObjectName(QStringLiteral("frmFassClonation"));
-    setWindowTitle(QStringLiteral("Sub-set Functional Viewpoint: [clonation]"));
+frmFassClonation::frmFassClonation() : viewpointDialog(QStringLiteral("frmFassClonation"), QStringLiteral("Sub-set Functional Viewpoint: [clonation]")) {
     buildControls();
 }
 
 void frmFassClonation::buildControls() {
-    QWidget* content = fassDialogFrame::newDialogClient();
-    using fassDialogFrame::place;
+    QWidget* content = client();
 
     auto* label3 =
         new QLabel(QStringLiteral("Save with a different name (it is already used by one of the existing "
@@ -71,16 +64,16 @@ void frmFassClonation::buildControls() {
     btnOk->setObjectName(QStringLiteral("btnOk"));
     place(btnOk, 1320, 2760, 1092, 372);
 
-    btnExit = fassDialogFrame::addQuitButton(content, this, 2760, 2760);
+    btnExit = addQuitButton(2760, 2760);
 
-    fassDialogFrame::setUpFixedDialog(this, content, kWidth, kHeight);
+    makeFixedDialog(kWidth, kHeight);
 
     connect(btnOk, &QPushButton::clicked, this, &frmFassClonation::okClicked);
 }
 
 void frmFassClonation::initForm(const QString& fassOidProClonation) {
     m_source = fassOidProClonation;
-    fassDialogFrame::placeWindow(this, 0, 0);
+    placeAt(0, 0);
     mainWindowPort::setViewpointMenusEnabled(false);
     txtFassName->clear();
     txtFassDescr->clear();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "functional/management/fassDialogWindow.h"
+#include "platform/viewpointDialog.h"
 
-#include <QPointer>
 #include <QString>
 
 class QLineEdit;
@@ -11,7 +10,7 @@ class QPushButton;
 
 // Stores a copy of a Functional Viewpoint under a new name (the Open window offers it for a complete
 // Viewpoint that a Physical Viewpoint uses) and starts the wizard on the copy at the User Needs step.
-class frmFassClonation : public fassDialogWindow {
+class frmFassClonation : public viewpointDialog {
     Q_OBJECT
 public:
     // The window, built afresh after the previous one closed.
@@ -35,6 +34,4 @@ private:
     QPushButton* btnOk = nullptr;
     QPushButton* btnExit = nullptr;
     QString m_source;
-
-    static QPointer<frmFassClonation> s_instance;
 };

@@ -12,8 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-QPointer<frmFassDelete> frmFassDelete::s_instance;
-
 namespace {
 
 // The client area, in twips: the design width, and the height that holds the buttons.
@@ -23,31 +21,26 @@ constexpr int kHeight = 2292;
 } // namespace
 
 frmFassDelete* frmFassDelete::instance() {
-    if (!s_instance || s_instance->isUnloaded())
-        s_instance = new frmFassDelete();
-    return s_instance;
+    return singleInstance<frmFassDelete>([] { return new frmFassDelete(); });
 }
 
-frmFassDelete::frmFassDelete() {
-    setObjectName(QStringLiteral("frmFassDelete"));
-    setWindowTitle(QStringLiteral("Sub-set Functional Viewpoint: Delete"));
+frmFassDelete::frmFassDelete() : viewpointDialog(QStringLiteral("frmFassDelete"), QStringLiteral("Sub-set Functional Viewpoint: Delete")) {
     buildControls();
 }
 
 void frmFassDelete::buildControls() {
-    QWidget* content = fassDialogFrame::newDialogClient();
-    using fassDialogFrame::place;
+    QWidget* content = client();
 
-    cmbSource = fassDialogFrame::addViewpointChooser(content, 3735);
-    txtDescr = fassDialogFrame::addDescriptionBox(content, 600, 4335, 855);
+    cmbSource = addViewpointChooser(3735);
+    txtDescr = addDescriptionBox(600, 4335, 855);
 
     btnOk = new QPushButton(QStringLiteral("&Delete"), content);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     place(btnOk, 1080, 1800, 972, 372);
 
-    btnExit = fassDialogFrame::addQuitButton(content, this, 2520, 1800);
+    btnExit = addQuitButton(2520, 1800);
 
-    fassDialogFrame::setUpFixedDialog(this, content, kWidth, kHeight);
+    makeFixedDialog(kWidth, kHeight);
 
     connect(cmbSource, &QComboBox::activated, this,
             [this](int index) { guard::guarded(this, [&] { showDescription(index); }); });
@@ -55,10 +48,10 @@ void frmFassDelete::buildControls() {
 }
 
 void frmFassDelete::initForm() {
-    fassDialogFrame::placeWindow(this, 900, 1300);
+    placeAt(900, 1300);
     show();
     mainWindowPort::setViewpointMenusEnabled(false);
-    if (!fassDialogFrame::fillViewpointChooser(cmbSource, fassManagement::viewpointsToDelete,
+    if (!fillViewpointChooser(cmbSource, fassDialogFrame::chooserEntries(fassManagement::viewpointsToDelete()),
                                                [this](int index) { showDescription(index); })) {
         btnOk->setEnabled(false);
         ports::message(QStringLiteral("No Functional Viewpoints to delete"), ports::Buttons::Ok,

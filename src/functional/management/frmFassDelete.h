@@ -1,8 +1,7 @@
 #pragma once
 
-#include "functional/management/fassDialogWindow.h"
+#include "platform/viewpointDialog.h"
 
-#include <QPointer>
 
 class QComboBox;
 class QPlainTextEdit;
@@ -11,7 +10,7 @@ class QPushButton;
 // Deletes a Functional Viewpoint with its selections, every Physical Viewpoint based on it and (by
 // the cascading relations) every Organisational Viewpoint based on it, after a question that names
 // the Physical Viewpoints.
-class frmFassDelete : public fassDialogWindow {
+class frmFassDelete : public viewpointDialog {
     Q_OBJECT
 public:
     // The window, built afresh after the previous one closed.
@@ -32,6 +31,4 @@ private:
     QPlainTextEdit* txtDescr = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnExit = nullptr;
-
-    static QPointer<frmFassDelete> s_instance;
 };

@@ -16,8 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-QPointer<frmFassOpen> frmFassOpen::s_instance;
-
 namespace {
 
 const QString kCloneQuestion = QStringLiteral(
@@ -30,22 +28,17 @@ constexpr int kHeight = 5025;
 } // namespace
 
 frmFassOpen* frmFassOpen::instance() {
-    if (!s_instance || s_instance->isUnloaded())
-        s_instance = new frmFassOpen();
-    return s_instance;
+    return singleInstance<frmFassOpen>([] { return new frmFassOpen(); });
 }
 
-frmFassOpen::frmFassOpen() {
-    setObjectName(QStringLiteral("frmFassOpen"));
-    setWindowTitle(QStringLiteral("Sub-set Functional Viewpoint: Open"));
+frmFassOpen::frmFassOpen() : viewpointDialog(QStringLiteral("frmFassOpen"), QStringLiteral("Sub-set Functional Viewpoint: Open")) {
     buildControls();
 }
 
 void frmFassOpen::buildControls() {
-    QWidget* content = fassDialogFrame::newDialogClient();
-    using fassDialogFrame::place;
+    QWidget* content = client();
 
-    cmbSource = fassDialogFrame::addViewpointChooser(content, 4800);
+    cmbSource = addViewpointChooser(4800);
 
     creationDate = new QLabel(content);
     creationDate->setObjectName(QStringLiteral("creationDate"));
@@ -58,7 +51,7 @@ void frmFassOpen::buildControls() {
     creationDate->setPalette(blue);
     place(creationDate, 1800, 630, 3715, 255);
 
-    txtDescr = fassDialogFrame::addDescriptionBox(content, 900, 5400, 1215);
+    txtDescr = addDescriptionBox(900, 5400, 1215);
 
     auto* label3 = new QLabel(QStringLiteral("Related Physical Viewpoints:"), content);
     label3->setObjectName(QStringLiteral("Label3"));
@@ -80,9 +73,9 @@ void frmFassOpen::buildControls() {
     btnOk->setObjectName(QStringLiteral("btnOk"));
     place(btnOk, 1560, 4500, 1092, 372);
 
-    btnExit = fassDialogFrame::addQuitButton(content, this, 3000, 4500);
+    btnExit = addQuitButton(3000, 4500);
 
-    fassDialogFrame::setUpFixedDialog(this, content, kWidth, kHeight);
+    makeFixedDialog(kWidth, kHeight);
 
     connect(cmbSource, &QComboBox::activated, this, &frmFassOpen::sourceChosen);
     connect(btnOk, &QPushButton::clicked, this, &frmFassOpen::okClicked);
@@ -90,7 +83,7 @@ void frmFassOpen::buildControls() {
 
 void frmFassOpen::initForm(const QString& coming) {
     (void)coming; // the main window passes "complete"; every Viewpoint is listed whatever it says
-    fassDialogFrame::placeWindow(this, 900, 1300);
+    placeAt(900, 1300);
     show();
     mainWindowPort::setViewpointMenusEnabled(false);
     if (fillViewpointList())
@@ -98,7 +91,7 @@ void frmFassOpen::initForm(const QString& coming) {
 }
 
 bool frmFassOpen::fillViewpointList() {
-    if (!fassDialogFrame::fillViewpointChooser(cmbSource, fassManagement::viewpointsToOpen,
+    if (!fillViewpointChooser(cmbSource, fassDialogFrame::chooserEntries(fassManagement::viewpointsToOpen()),
                                                [this](int index) { showDetails(index); })) {
         ports::message(QStringLiteral("No Functional Viewpoints to open"), ports::Buttons::Ok,
                        ports::Icon::Exclamation);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "functional/management/fassDialogWindow.h"
+#include "platform/viewpointDialog.h"
 
-#include <QPointer>
 #include <QString>
 
 class QComboBox;
@@ -14,7 +13,7 @@ class QPushButton;
 // Opens a stored Functional Viewpoint: the user picks it by name, sees its description, creation date
 // and the Physical and Organisational Viewpoints based on it; OK resumes its wizard at the User Needs
 // step or, for a complete Viewpoint that a Physical Viewpoint uses, offers to clone it.
-class frmFassOpen : public fassDialogWindow {
+class frmFassOpen : public viewpointDialog {
     Q_OBJECT
 public:
     // The window, built afresh after the previous one closed.
@@ -41,6 +40,4 @@ private:
     QListWidget* List2 = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnExit = nullptr;
-
-    static QPointer<frmFassOpen> s_instance;
 };

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QMdiSubWindow>
+#include "platform/viewpointDialog.h"
 
-class QCloseEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 // The naming window of a new Functional Viewpoint: it checks the name and description, stores the
 // Viewpoint and hands over to the User Needs step.
-class frmNewFASS : public QMdiSubWindow {
+class frmNewFASS : public viewpointDialog {
     Q_OBJECT
 public:
     // The open window, or a fresh one after the last one closed.
@@ -18,18 +17,15 @@ public:
     // Opens the window near the top-left corner, with the Viewpoint and database menus disabled.
     void initForm();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     frmNewFASS();
     void onOk();
-    void onQuit();
     void limitDescription();
+    // Quit and the close box: the menus back, nothing stored.
+    void quitActions() override;
 
     QLineEdit* m_txtFassName = nullptr;
     QPlainTextEdit* m_txtFassDescr = nullptr;
     QPushButton* m_btnOk = nullptr;
     QPushButton* m_btnExit = nullptr;
-    bool m_handedOver = false;
 };

@@ -12,6 +12,7 @@
 #include "data/help.h"
 #include "platform/busyCursor.h"
 #include "platform/mainWindowPort.h"
+#include "platform/look.h"
 #include "platform/windowTwips.h"
 #include "platform/wizard.h"
 
@@ -83,36 +84,21 @@ protected:
     }
 };
 
-QFont arial(double points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    return font;
-}
-
-// The system's active-border colour has no palette role; a fixed light grey stands for it.
-const QColor activeBorderGrey(212, 208, 200);
-const QColor navy(0, 0, 128);
-
 } // namespace
 
 selectionStepWindow::selectionStepWindow(std::unique_ptr<functional::SelectionStep> step)
-    : m_step(std::move(step)) {
-    const functional::StepDefinition& def = definition();
-    setObjectName(def.windowName);
-    setAttribute(Qt::WA_DeleteOnClose);
+    : childWindow(step->definition().windowName), m_step(std::move(step)) {
     setWindowTitle(functional::captions::windowTitle);
-    // A child window without a minimise button.
-    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    openWindows().insert(def.windowName, this);
+    openWindows().insert(definition().windowName, this);
     buildControls();
 }
 
 void selectionStepWindow::load() {
-    buildOwnControls(m_client);
-    mainWindowPort::addChildWindow(this);
+    buildOwnControls(client());
+    makeWizardWindow();
     // Placed and sized from the main window, which raises the first layout.
-    sizeToMainForm();
+    const functional::StepDefinition& def = definition();
+    sizeToMainForm(tools::FormSize{def.minimumWidth, def.minimumHeight});
 }
 
 selectionStepWindow::~selectionStepWindow() {
@@ -125,7 +111,7 @@ selectionStepWindow::~selectionStepWindow() {
 QList<selectionStepWindow*> selectionStepWindow::openStepWindows() {
     QList<selectionStepWindow*> result;
     for (const QPointer<selectionStepWindow>& window : std::as_const(openWindows())) {
-        if (window)
+        if (window && !window->isUnloaded())
             result.append(window.data());
     }
     return result;
@@ -138,7 +124,8 @@ bool selectionStepWindow::otherStepWindowOpen() const {
 }
 
 selectionStepWindow* selectionStepWindow::openStepWindow(const QString& windowName) {
-    return openWindows().value(windowName).data();
+    selectionStepWindow* window = openWindows().value(windowName).data();
+    return window && !window->isUnloaded() ? window : nullptr;
 }
 
 void selectionStepWindow::buildOwnControls(QWidget*) {}
@@ -150,15 +137,7 @@ void selectionStepWindow::rendered() {}
 
 void selectionStepWindow::buildControls() {
     const functional::StepDefinition& def = definition();
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
-    m_client->setAutoFillBackground(true);
-    QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
-    m_client->setPalette(palette);
-    m_client->setFont(arial(8.25));
-    setWidget(m_client);
-    m_client->installEventFilter(this);
+    QWidget* const area = client();
 
     auto add = [this](QWidget* widget, const QString& name) {
         widget->setObjectName(name);
@@ -166,33 +145,33 @@ void selectionStepWindow::buildControls() {
         return widget;
     };
     auto label = [&](const QString& name, const QString& text) {
-        auto* l = new QLabel(text, m_client);
-        l->setFont(arial(9.75));
+        auto* l = new QLabel(text, area);
+        l->setFont(look::arial(9.75));
         l->adjustSize();
         add(l, name);
         return l;
     };
     auto button = [&](const QString& name, const QString& text) {
-        auto* b = new QPushButton(text, m_client);
+        auto* b = new QPushButton(text, area);
         b->setAutoDefault(false);
         add(b, name);
         return b;
     };
 
-    m_lblSubTitle = new QLabel(m_client);
+    m_lblSubTitle = new QLabel(area);
     add(m_lblSubTitle, QStringLiteral("lblSubTitle"));
-    m_lblSubTitle->setFont(arial(9.75));
+    m_lblSubTitle->setFont(look::arial(9.75));
     m_lblSubTitle->setAutoFillBackground(true);
     QPalette subtitlePalette = m_lblSubTitle->palette();
-    subtitlePalette.setColor(QPalette::Window, activeBorderGrey);
-    subtitlePalette.setColor(QPalette::WindowText, navy);
+    subtitlePalette.setColor(QPalette::Window, look::activeBorderGrey);
+    subtitlePalette.setColor(QPalette::WindowText, look::navy);
     m_lblSubTitle->setPalette(subtitlePalette);
     m_cmdHelp = button(QStringLiteral("cmdHelp"), functional::captions::help);
 
     m_label1 = label(QStringLiteral("Label1"), def.offeredCaption);
     m_label2 = label(QStringLiteral("Label2"), def.chosenCaption);
     if (def.offered == functional::OfferedKind::Tree) {
-        m_tree = new QTreeWidget(m_client);
+        m_tree = new QTreeWidget(area);
         add(m_tree, QStringLiteral("treeUNs"));
         m_tree->setHeaderHidden(true);
         m_tree->setColumnCount(1);
@@ -216,7 +195,7 @@ void selectionStepWindow::buildControls() {
             m_step->setExpanded(item->data(0, KeyRole).toString(), false);
         });
     } else {
-        m_lstOrig = new EntryList(m_client);
+        m_lstOrig = new EntryList(area);
         add(m_lstOrig, QStringLiteral("lstOrig"));
         m_lstOrig->setUniformItemSizes(true);
         connect(m_lstOrig, &QListWidget::itemChanged, this,
@@ -230,7 +209,7 @@ void selectionStepWindow::buildControls() {
                 offeredClicked(item->data(KeyRole).toString());
         });
     }
-    m_lstDest = new EntryList(m_client);
+    m_lstDest = new EntryList(area);
     add(m_lstDest, QStringLiteral("lstDest"));
     m_lstDest->setUniformItemSizes(true);
     connect(m_lstDest, &QListWidget::itemChanged, this,
@@ -256,18 +235,18 @@ void selectionStepWindow::buildControls() {
     }
 
     m_label3 = label(QStringLiteral("Label3"), functional::captions::description);
-    m_txtDescr = new QPlainTextEdit(m_client);
+    m_txtDescr = new QPlainTextEdit(area);
     add(m_txtDescr, QStringLiteral("txtDescr"));
     m_txtDescr->setReadOnly(true);
     m_txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     if (def.secondBox != functional::SecondBox::None) {
         m_label4 = label(QStringLiteral("Label4"), def.secondBoxCaption);
         if (def.secondBox == functional::SecondBox::UserNeeds) {
-            m_txtUserNeed = new QTextEdit(m_client);
+            m_txtUserNeed = new QTextEdit(area);
             add(m_txtUserNeed, QStringLiteral("txtUserNeed"));
             m_txtUserNeed->setReadOnly(true);
         } else {
-            m_txtDirection = new QLineEdit(m_client);
+            m_txtDirection = new QLineEdit(area);
             add(m_txtDirection, QStringLiteral("txtDirection"));
             m_txtDirection->setReadOnly(true);
         }
@@ -287,7 +266,7 @@ void selectionStepWindow::buildControls() {
         connect(m_btnClrOrig, &QPushButton::clicked, this, [this] { onTickAll(Side::Offered, false); });
     }
 
-    m_rects = functional::designRects(def, measureLabels());
+    setControlRects(functional::designRects(def, measureLabels()));
 }
 
 functional::LabelSizes selectionStepWindow::measureLabels() const {
@@ -301,56 +280,18 @@ functional::LabelSizes selectionStepWindow::measureLabels() const {
     return {twips(m_label1), twips(m_label2), twips(m_label3), twips(m_label4)};
 }
 
-void selectionStepWindow::sizeToMainForm() {
-    const functional::StepDefinition& def = definition();
-    std::optional<tools::FormSize> main;
-    int width = 0;
-    int height = 0;
-    if (mainWindowPort::sizeTwips(width, height))
-        main = tools::FormSize{width, height};
-    const tools::WizardGeometry geometry =
-        tools::sizeToMainForm(main, tools::FormSize{def.minimumWidth, def.minimumHeight}, isMaximized());
-    move(twips::toPixels(this, geometry.left),
-         twips::toPixels(this, geometry.top));
-    if (!geometry.keepSize)
-        resize(twips::toPixels(this, geometry.width),
-               twips::toPixels(this, geometry.height));
-    layOut();
-}
-
-bool selectionStepWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_client && event->type() == QEvent::Resize)
-        layOut();
-    return QMdiSubWindow::eventFilter(watched, event);
-}
-
 void selectionStepWindow::layOut() {
-    if (!m_client)
-        return;
     const functional::StepDefinition& def = definition();
     functional::StepLayoutInput in;
-    in.innerWidth = twips::fromPixels(this, m_client->width());
-    in.innerHeight = twips::fromPixels(this, m_client->height());
+    in.innerWidth = fromPixels(client()->width());
+    in.innerHeight = fromPixels(client()->height());
     in.outerWidth = twips::fromPixels(this, width());
     in.outerHeight = twips::fromPixels(this, height());
     in.widthThreshold = def.minimumWidth;
     in.heightThreshold = def.minimumHeight;
     in.offeredName = functional::offeredControlName(def);
     in.secondBoxName = functional::secondBoxControlName(def);
-    m_rects = functional::layOutStep(in, m_rects);
-    applyRects();
-}
-
-void selectionStepWindow::applyRects() {
-    for (auto it = m_rects.constBegin(); it != m_rects.constEnd(); ++it) {
-        if (QWidget* control = m_controls.value(it.key())) {
-            const QRect& r = it.value();
-            control->setGeometry(twips::toPixels(this, r.x()),
-                                 twips::toPixels(this, r.y()),
-                                 twips::toPixels(this, r.width()),
-                                 twips::toPixels(this, r.height()));
-        }
-    }
+    setControlRects(functional::layOutStep(in, controlRects()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -503,9 +444,9 @@ void selectionStepWindow::renderTexts() {
         m_label1->setText(m_step->offeredCaption());
         m_label1->adjustSize();
         const QSize px = m_label1->sizeHint();
-        QRect& r = m_rects[QStringLiteral("Label1")];
-        r.setWidth(twips::fromPixels(this, px.width()));
-        applyRects();
+        functional::ControlRects rects = controlRects();
+        rects[QStringLiteral("Label1")].setWidth(fromPixels(px.width()));
+        setControlRects(rects);
     }
     if (m_txtDescr->toPlainText() != m_step->description())
         m_txtDescr->setPlainText(m_step->description());
@@ -561,8 +502,7 @@ void selectionStepWindow::initForm() {
     if (!opened) {
         // A step that cannot be filled cannot be worked in: it closes without saving, and the
         // wizard ends so that the menus come back.
-        m_closingWithoutSave = true;
-        close();
+        unload();
         functionalWizard::endOfWizard();
     }
 }
@@ -711,13 +651,10 @@ void selectionStepWindow::leaveFor(const QString& windowName, bool raiseStatus) 
 
 void selectionStepWindow::closeWithoutViewpoint() {
     ports::message(m_step->lostViewpointMessage(), ports::Buttons::Ok, ports::Icon::Critical);
-    m_closingWithoutSave = true;
-    close();
+    unload();
 }
 
-bool selectionStepWindow::unload() {
-    if (m_closingWithoutSave)
-        return true;
+bool selectionStepWindow::queryUnload() {
     switch (functional::unloadActionFor(sharedVars::exitMode)) {
     case functional::UnloadAction::Nothing:
         return true;
@@ -744,16 +681,3 @@ bool selectionStepWindow::unload() {
     return true;
 }
 
-void selectionStepWindow::closeEvent(QCloseEvent* event) {
-    bool accepted = false;
-    if (!guard::guarded(this, [&] { accepted = unload(); }))
-        accepted = false;
-    if (!accepted) {
-        event->ignore();
-        return;
-    }
-    auto& windows = openWindows();
-    if (windows.value(objectName()).data() == this)
-        windows.remove(objectName());
-    QMdiSubWindow::closeEvent(event);
-}

@@ -3,8 +3,9 @@
 #include "functional/steps/selectionStep.h"
 #include "functional/steps/stepLayout.h"
 
+#include "platform/childWindow.h"
+
 #include <QHash>
-#include <QMdiSubWindow>
 #include <QPointer>
 
 #include <memory>
@@ -29,7 +30,7 @@ class QTreeWidgetItem;
 // A step window is a child of the main window's client area. Each step class has one instance at a
 // time, reached through its instance() (instanceOf below), which builds a fresh window after the old
 // one closed; initForm on an open window fills it afresh.
-class selectionStepWindow : public QMdiSubWindow {
+class selectionStepWindow : public childWindow {
     Q_OBJECT
 public:
     ~selectionStepWindow() override;
@@ -40,9 +41,6 @@ public:
 
     functional::SelectionStep& step() const { return *m_step; }
     const functional::StepDefinition& definition() const { return m_step->definition(); }
-
-    // The places of the controls in twips, as the layout rule last set them.
-    const functional::ControlRects& controlRects() const { return m_rects; }
 
     // The selection step windows open now (the check window closes them through their quit path).
     static QList<selectionStepWindow*> openStepWindows();
@@ -56,11 +54,7 @@ protected:
 
     // The one instance of a step window class.
     template <class Window> static Window* instanceOf() {
-        if (auto* open = qobject_cast<Window*>(openStepWindow(Window::windowName())))
-            return open;
-        auto* window = new Window();
-        window->load();
-        return window;
+        return singleInstance<Window>([] { return new Window(); });
     }
 
     // Shows the step's state in every control.
@@ -69,19 +63,16 @@ protected:
     virtual void buildOwnControls(QWidget* client);
     virtual void rendered();
 
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The unload by exit mode; false cancels it.
+    bool queryUnload() override;
+    void layOut() override;
 
-    QWidget* client() const { return m_client; }
     QTextEdit* secondRichBox() const { return m_txtUserNeed; }
 
 private:
     // The first use of the window: its own controls, its place in the main window, its size.
-    void load();
+    void load() override;
     void buildControls();
-    void sizeToMainForm();
-    void layOut();
-    void applyRects();
     functional::LabelSizes measureLabels() const;
 
     void renderOffered();
@@ -116,15 +107,9 @@ private:
     void leaveFor(const QString& windowName, bool raiseStatus);
     // The step's Viewpoint is gone: says so and closes the window without saving anything.
     void closeWithoutViewpoint();
-    // The unload by exit mode; false cancels it.
-    bool unload();
-
     std::unique_ptr<functional::SelectionStep> m_step;
-    functional::ControlRects m_rects;
-    bool m_closingWithoutSave = false;
     bool m_rendering = false;
 
-    QWidget* m_client = nullptr;
     QLabel* m_lblSubTitle = nullptr;
     QPushButton* m_cmdHelp = nullptr;
     QLabel* m_label1 = nullptr;

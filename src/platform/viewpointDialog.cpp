@@ -1,0 +1,70 @@
+#include "platform/viewpointDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+viewpointDialog::viewpointDialog(const QString& windowName, const QString& title) : childWindow(windowName) {
+    setWindowTitle(title);
+}
+
+bool viewpointDialog::queryUnload() {
+    quitActions();
+    return true;
+}
+
+QComboBox* viewpointDialog::addViewpointChooser(int widthTwips) {
+    auto* label2 = new QLabel(QStringLiteral("Name:"), client());
+    label2->setObjectName(QStringLiteral("Label2"));
+    place(label2, 120, 240, 525, 315);
+
+    auto* cmbSource = new QComboBox(client());
+    cmbSource->setObjectName(QStringLiteral("cmbSource"));
+    cmbSource->setEditable(false);
+    place(cmbSource, 715, 240, widthTwips, 315);
+    return cmbSource;
+}
+
+QPlainTextEdit* viewpointDialog::addDescriptionBox(int topTwips, int widthTwips, int heightTwips) {
+    auto* label1 = new QLabel(QStringLiteral("Description:"), client());
+    label1->setObjectName(QStringLiteral("Label1"));
+    place(label1, 120, topTwips, 1575, 240);
+
+    auto* txtDescr = new QPlainTextEdit(client());
+    txtDescr->setObjectName(QStringLiteral("txtDescr"));
+    txtDescr->setReadOnly(true);
+    txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    place(txtDescr, 120, topTwips + 240, widthTwips, heightTwips);
+    return txtDescr;
+}
+
+QPushButton* viewpointDialog::addButton(const QString& name, const QString& caption, int left, int top, int width,
+                                        int height) {
+    auto* button = new QPushButton(caption, client());
+    button->setObjectName(name);
+    place(button, left, top, width, height);
+    return button;
+}
+
+QPushButton* viewpointDialog::addQuitButton(int left, int top) {
+    QPushButton* btnExit = addButton(QStringLiteral("btnExit"), QStringLiteral("&Quit"), left, top);
+    connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
+    return btnExit;
+}
+
+bool viewpointDialog::fillViewpointChooser(QComboBox* chooser, const QList<Entry>& entries,
+                                           const std::function<void(int)>& showEntry) {
+    chooser->clear();
+    for (const Entry& entry : entries)
+        chooser->addItem(entry.name, entry.id);
+    if (chooser->count() == 0)
+        return false;
+    chooser->setCurrentIndex(0);
+    try {
+        showEntry(0);
+    } catch (const std::exception&) {
+        // Filling the list goes on past a failure.
+    }
+    return true;
+}
