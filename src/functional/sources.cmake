@@ -33,7 +33,6 @@ list(APPEND TAVIK_CORE_SOURCES
 list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/management/frmNewFASS.cpp
     ${CMAKE_CURRENT_LIST_DIR}/management/fassDialogFrame.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/management/fassDialogWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/management/frmFassOpen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/management/frmFassClonation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/management/frmFassDelete.cpp
