@@ -1,0 +1,135 @@
+// The layers of the sources hold: a file includes only from its own layer or below, and no include
+// leads back to the file it started from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path sourceRoot = fs::path(TAVIK_SOURCE_DIR) / "src";
+
+// The rank of each top-level folder of src: lower layers first. The Viewpoint and report features
+// share one layer.
+int layerOf(const std::string& folder) {
+    static const std::map<std::string, int> ranks = {
+        {"base", 0},           {"settings", 1},       {"platform", 2}, {"data", 3},
+        {"functional", 4},     {"physical", 4},       {"organisational", 4},
+        {"reports", 4},        {"shell", 5},          {"app", 6},
+    };
+    const auto it = ranks.find(folder);
+    return it == ranks.end() ? -1 : it->second;
+}
+
+std::string topFolder(const std::string& relative) {
+    return relative.substr(0, relative.find('/'));
+}
+
+// Every source and header below src, by its path relative to src, with the project headers it
+// includes.
+std::map<std::string, std::vector<std::string>> readIncludes() {
+    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+    std::map<std::string, std::vector<std::string>> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sourceRoot)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
+            continue;
+        const std::string relative = fs::relative(entry.path(), sourceRoot).generic_string();
+        std::vector<std::string>& includes = files[relative];
+        std::ifstream in(entry.path());
+        std::string line;
+        std::smatch match;
+        while (std::getline(in, line)) {
+            if (std::regex_search(line, match, include) && fs::exists(sourceRoot / match[1].str()))
+                includes.push_back(match[1].str());
+        }
+    }
+    return files;
+}
+
+TEST(Layering, everyFolderHasALayer) {
+    for (const auto& [file, includes] : readIncludes())
+        EXPECT_GE(layerOf(topFolder(file)), 0) << file << " stands in a folder without a layer";
+}
+
+TEST(Layering, noFileIncludesFromAHigherLayer) {
+    for (const auto& [file, includes] : readIncludes()) {
+        for (const std::string& included : includes)
+            EXPECT_LE(layerOf(topFolder(included)), layerOf(topFolder(file))) << file << " includes " << included;
+    }
+}
+
+TEST(Layering, theViewpointKindsDoNotReachIntoEachOther) {
+    // The Physical and Organisational Viewpoints rest on the first half through the data layer only;
+    // the Organisational wizard configures the Physical pieces; the reports call the data layer.
+    const std::map<std::string, std::set<std::string>> allowed = {
+        {"functional", {"functional"}},
+        {"physical", {"physical"}},
+        {"organisational", {"organisational", "physical"}},
+        {"reports", {"reports"}},
+    };
+    for (const auto& [file, includes] : readIncludes()) {
+        const auto rule = allowed.find(topFolder(file));
+        if (rule == allowed.end())
+            continue;
+        for (const std::string& included : includes) {
+            const std::string folder = topFolder(included);
+            if (layerOf(folder) == 4) {
+                EXPECT_TRUE(rule->second.count(folder)) << file << " includes " << included;
+            }
+        }
+    }
+}
+
+TEST(Layering, noIncludeLeadsBackToItsFile) {
+    const auto files = readIncludes();
+    // Depth-first search with the three colours: a grey file met again closes a loop.
+    enum class Colour { White, Grey, Black };
+    std::map<std::string, Colour> colour;
+    std::vector<std::string> path;
+    std::vector<std::string> loops;
+    std::function<void(const std::string&)> visit = [&](const std::string& file) {
+        colour[file] = Colour::Grey;
+        path.push_back(file);
+        const auto it = files.find(file);
+        if (it != files.end()) {
+            for (const std::string& included : it->second) {
+                if (colour[included] == Colour::Grey) {
+                    std::string loop;
+                    for (auto p = std::find(path.begin(), path.end(), included); p != path.end(); ++p)
+                        loop += *p + " -> ";
+                    loops.push_back(loop + included);
+                } else if (colour[included] == Colour::White) {
+                    visit(included);
+                }
+            }
+        }
+        path.pop_back();
+        colour[file] = Colour::Black;
+    };
+    for (const auto& [file, includes] : files) {
+        if (colour[file] == Colour::White)
+            visit(file);
+    }
+    EXPECT_TRUE(loops.empty()) << loops.front();
+}
+
+TEST(Layering, noWindowOfAFeatureIncludesTheMainWindow) {
+    for (const auto& [file, includes] : readIncludes()) {
+        if (layerOf(topFolder(file)) != 4)
+            continue;
+        for (const std::string& included : includes)
+            EXPECT_NE(included, "shell/frmMain.h") << file;
+    }
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+list(APPEND TAVIK_TEST_PLATFORM_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/layering_test.cpp
+)
