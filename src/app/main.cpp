@@ -1,6 +1,6 @@
+#include "app/wiring.h"
 #include "platform/qtPorts.h"
 #include "shell/frmMain.h"
-#include "app/wiring.h"
 
 #include <QApplication>
 

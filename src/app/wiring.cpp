@@ -32,8 +32,9 @@ void wireWindows() {
     opens<frmFassSelTerminsActors>(frmFassSelTerminsActors::windowName());
     opens<frmFassOverviewErrors>(frmFassOverviewErrors::windowName());
     // The Open window offers to clone the Viewpoint that it names.
-    wizard::setOpener(QStringLiteral("frmFassClonation"),
-                      [](const QString& architectureSubsetID) { frmFassClonation::instance()->initForm(architectureSubsetID); });
+    wizard::setOpener(QStringLiteral("frmFassClonation"), [](const QString& architectureSubsetID) {
+        frmFassClonation::instance()->initForm(architectureSubsetID);
+    });
 }
 
 // Each Viewpoint item calls only its window's initForm (the window switches the menus itself); each

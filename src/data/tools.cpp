@@ -708,7 +708,4 @@ QStringList sortByDottedID(const QList<DottedEntry>& entries, DottedVariant vari
 // ---------------------------------------------------------------------------------------------
 // Window placement
 
-
-
-
 } // namespace tools

@@ -72,8 +72,8 @@ void childWindow::makeFixedDialog(int widthTwips, int heightTwips) {
 }
 
 void childWindow::makeWizardWindow() {
-    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     mainWindowPort::addChildWindow(this);
 }
 
@@ -92,7 +92,8 @@ void childWindow::sizeToMainForm(windowPlacement::FormSize minimum) {
     int height = 0;
     if (mainWindowPort::sizeTwips(width, height))
         main = windowPlacement::FormSize{width, height};
-    const windowPlacement::WizardGeometry geometry = windowPlacement::sizeToMainForm(main, minimum, isMaximized());
+    const windowPlacement::WizardGeometry geometry =
+        windowPlacement::sizeToMainForm(main, minimum, isMaximized());
     move(toPixels(geometry.left), toPixels(geometry.top));
     if (!geometry.keepSize)
         resize(toPixels(geometry.width), toPixels(geometry.height));

@@ -71,17 +71,37 @@ std::shared_ptr<RandomPort>& randomPort() {
 
 } // namespace
 
-MessagePort& messages() { return *messagePort(); }
-FileDialogPort& fileDialogs() { return *fileDialogPort(); }
-LauncherPort& launcher() { return *launcherPort(); }
-ClockPort& clock() { return *clockPort(); }
-RandomPort& random() { return *randomPort(); }
+MessagePort& messages() {
+    return *messagePort();
+}
+FileDialogPort& fileDialogs() {
+    return *fileDialogPort();
+}
+LauncherPort& launcher() {
+    return *launcherPort();
+}
+ClockPort& clock() {
+    return *clockPort();
+}
+RandomPort& random() {
+    return *randomPort();
+}
 
-void setMessagePort(std::shared_ptr<MessagePort> port) { messagePort() = std::move(port); }
-void setFileDialogPort(std::shared_ptr<FileDialogPort> port) { fileDialogPort() = std::move(port); }
-void setLauncherPort(std::shared_ptr<LauncherPort> port) { launcherPort() = std::move(port); }
-void setClockPort(std::shared_ptr<ClockPort> port) { clockPort() = std::move(port); }
-void setRandomPort(std::shared_ptr<RandomPort> port) { randomPort() = std::move(port); }
+void setMessagePort(std::shared_ptr<MessagePort> port) {
+    messagePort() = std::move(port);
+}
+void setFileDialogPort(std::shared_ptr<FileDialogPort> port) {
+    fileDialogPort() = std::move(port);
+}
+void setLauncherPort(std::shared_ptr<LauncherPort> port) {
+    launcherPort() = std::move(port);
+}
+void setClockPort(std::shared_ptr<ClockPort> port) {
+    clockPort() = std::move(port);
+}
+void setRandomPort(std::shared_ptr<RandomPort> port) {
+    randomPort() = std::move(port);
+}
 
 Answer message(const QString& text, Buttons buttons, Icon icon) {
     return messages().show(text, buttons, icon, applicationTitle);

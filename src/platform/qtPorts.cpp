@@ -52,14 +52,15 @@ QMessageBox::StandardButtons toQt(ports::Buttons buttons) {
 
 } // namespace
 
-ports::Answer QtMessages::show(const QString& text, ports::Buttons buttons, ports::Icon icon, const QString& title) {
+ports::Answer QtMessages::show(const QString& text, ports::Buttons buttons, ports::Icon icon,
+                               const QString& title) {
     QMessageBox box(toQt(icon), title, text, toQt(buttons), dialogParent());
     // A short question ("End session?") would make a box so narrow that the window manager cuts its
     // title; keep the box at least as wide as the title needs.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         const int titleWidth = box.fontMetrics().horizontalAdvance(title) + 160;
-        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
-                      0, 1, grid->columnCount());
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -102,6 +103,8 @@ void install() {
     ports::setLauncherPort(std::make_shared<DesktopLauncher>());
 }
 
-void setDialogParent(QWidget* parent) { dialogParent() = parent; }
+void setDialogParent(QWidget* parent) {
+    dialogParent() = parent;
+}
 
 } // namespace qtPorts

@@ -10,7 +10,8 @@ namespace qtPorts {
 
 class QtMessages : public ports::MessagePort {
 public:
-    ports::Answer show(const QString& text, ports::Buttons buttons, ports::Icon icon, const QString& title) override;
+    ports::Answer show(const QString& text, ports::Buttons buttons, ports::Icon icon,
+                       const QString& title) override;
 };
 
 class QtFileDialogs : public ports::FileDialogPort {

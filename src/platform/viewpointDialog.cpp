@@ -39,8 +39,8 @@ QPlainTextEdit* viewpointDialog::addDescriptionBox(int topTwips, int widthTwips,
     return txtDescr;
 }
 
-QPushButton* viewpointDialog::addButton(const QString& name, const QString& caption, int left, int top, int width,
-                                        int height) {
+QPushButton* viewpointDialog::addButton(const QString& name, const QString& caption, int left, int top,
+                                        int width, int height) {
     auto* button = new QPushButton(caption, client());
     button->setObjectName(name);
     place(button, left, top, width, height);

@@ -8,7 +8,6 @@
 // default place taken from the chance port.
 namespace windowPlacement {
 
-
 struct FormPosition {
     int left = 0;
     int top = 0;

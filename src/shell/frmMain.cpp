@@ -1,13 +1,13 @@
-#include "platform/twips.h"
 #include "shell/frmMain.h"
+#include "platform/twips.h"
 
 #include "data/connection.h"
+#include "data/help.h"
 #include "data/sharedVars.h"
 #include "platform/guard.h"
 #include "platform/ports.h"
 #include "shell/accessKeys.h"
 #include "shell/frmSplash.h"
-#include "data/help.h"
 #include "shell/mainWindowLayout.h"
 
 #include <QAction>
@@ -372,9 +372,8 @@ void frmMain::sizeMainWindow() {
         return;
     const QRect area = screen->geometry();
     const double dpi = screen->logicalDotsPerInch();
-    const QRect twips =
-        mainWindowLayout::restoredMainWindow(twips::fromPixels(area.width(), dpi),
-                                             twips::fromPixels(area.height(), dpi));
+    const QRect twips = mainWindowLayout::restoredMainWindow(twips::fromPixels(area.width(), dpi),
+                                                             twips::fromPixels(area.height(), dpi));
     setGeometry(twips::toPixels(twips, dpi).translated(area.topLeft()));
 }
 

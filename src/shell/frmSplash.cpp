@@ -1,10 +1,10 @@
-#include "platform/twips.h"
 #include "shell/frmSplash.h"
+#include "platform/twips.h"
 
+#include "data/help.h"
 #include "platform/guard.h"
 #include "platform/ports.h"
 #include "settings/registryAccess.h"
-#include "data/help.h"
 #include "shell/mainWindowLayout.h"
 #include "shell/splashLayout.h"
 #include "shell/startup.h"
@@ -142,8 +142,7 @@ frmSplash::~frmSplash() {
 }
 
 void frmSplash::placeControl(QWidget* control) {
-    control->setGeometry(
-        twips::toPixels(splashLayout::control(control->objectName()), logicalDpiX()));
+    control->setGeometry(twips::toPixels(splashLayout::control(control->objectName()), logicalDpiX()));
 }
 
 void frmSplash::buildControls() {

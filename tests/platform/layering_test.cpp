@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -22,9 +22,8 @@ const fs::path sourceRoot = fs::path(TAVIK_SOURCE_DIR) / "src";
 // share one layer.
 int layerOf(const std::string& folder) {
     static const std::map<std::string, int> ranks = {
-        {"base", 0},           {"settings", 1},       {"platform", 2}, {"data", 3},
-        {"functional", 4},     {"physical", 4},       {"organisational", 4},
-        {"reports", 4},        {"shell", 5},          {"app", 6},
+        {"base", 0},     {"settings", 1},       {"platform", 2}, {"data", 3},  {"functional", 4},
+        {"physical", 4}, {"organisational", 4}, {"reports", 4},  {"shell", 5}, {"app", 6},
     };
     const auto it = ranks.find(folder);
     return it == ranks.end() ? -1 : it->second;
@@ -64,7 +63,8 @@ TEST(Layering, everyFolderHasALayer) {
 TEST(Layering, noFileIncludesFromAHigherLayer) {
     for (const auto& [file, includes] : readIncludes()) {
         for (const std::string& included : includes)
-            EXPECT_LE(layerOf(topFolder(included)), layerOf(topFolder(file))) << file << " includes " << included;
+            EXPECT_LE(layerOf(topFolder(included)), layerOf(topFolder(file)))
+                << file << " includes " << included;
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // The program's main window for the window tests: the windows under test open in its client area.
-#include "data/sharedVars.h"
-#include "shell/frmMain.h"
 #include "app/wiring.h"
+#include "data/sharedVars.h"
 #include "platform/busyCursor.h"
+#include "shell/frmMain.h"
 
 #include <QCoreApplication>
 

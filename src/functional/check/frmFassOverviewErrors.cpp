@@ -1,14 +1,14 @@
 #include "functional/check/frmFassOverviewErrors.h"
 
+#include "data/help.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
-#include "functional/steps/functionalWizard.h"
 #include "functional/richText/textRunRenderer.h"
-#include "platform/guard.h"
-#include "data/help.h"
+#include "functional/steps/functionalWizard.h"
 #include "platform/busyCursor.h"
-#include "platform/mainWindowPort.h"
+#include "platform/guard.h"
 #include "platform/look.h"
+#include "platform/mainWindowPort.h"
 #include "platform/wizard.h"
 
 #include <QGroupBox>

@@ -19,7 +19,9 @@ public:
     // The open window, or a fresh one (loaded and sized) after the last one closed.
     static frmFassOverviewErrors* instance();
     // The open window, or nullptr.
-    static frmFassOverviewErrors* openInstance() { return childWindow::openInstance<frmFassOverviewErrors>(); }
+    static frmFassOverviewErrors* openInstance() {
+        return childWindow::openInstance<frmFassOverviewErrors>();
+    }
     static QString windowName() { return overviewErrors::windowName; }
 
     // Prepares and shows the window and runs the check into rtxtErrors; on an open window the

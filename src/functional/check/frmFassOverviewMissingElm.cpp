@@ -2,8 +2,8 @@
 
 #include "data/sharedVars.h"
 #include "functional/steps/functionalWizard.h"
-#include "platform/guard.h"
 #include "platform/busyCursor.h"
+#include "platform/guard.h"
 #include "platform/wizard.h"
 
 #include <QFrame>
@@ -183,4 +183,3 @@ void frmFassOverviewMissingElm::saveAndCloseClicked() {
         close();
     });
 }
-

@@ -1,13 +1,13 @@
 #include "functional/exploring/frmFassExploringSubArea.h"
 
 #include "data/sharedVars.h"
-#include "functional/steps/functionsStepMembers.h"
 #include "functional/richText/richTextBox.h"
-#include "platform/guard.h"
-#include "platform/ports.h"
+#include "functional/steps/functionsStepMembers.h"
 #include "platform/busyCursor.h"
-#include "platform/mainWindowPort.h"
+#include "platform/guard.h"
 #include "platform/look.h"
+#include "platform/mainWindowPort.h"
+#include "platform/ports.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -93,8 +93,8 @@ void frmFassExploringSubArea::buildControls() {
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     resize(toPixels(subAreaExploring::designWidth), toPixels(subAreaExploring::designHeight));
-    setControlRects(
-        subAreaExploring::designRects(subAreaExploring::designInnerWidth, subAreaExploring::designInnerHeight));
+    setControlRects(subAreaExploring::designRects(subAreaExploring::designInnerWidth,
+                                                  subAreaExploring::designInnerHeight));
 
     connect(lstOrig, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_filling && row >= 0)

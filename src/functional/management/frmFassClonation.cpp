@@ -4,10 +4,10 @@
 #include "data/sharedVars.h"
 #include "functional/management/fassDialogFrame.h"
 #include "functional/management/fassManagement.h"
-#include "platform/guard.h"
-#include "platform/ports.h"
 #include "platform/busyCursor.h"
+#include "platform/guard.h"
 #include "platform/mainWindowPort.h"
+#include "platform/ports.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +26,9 @@ frmFassClonation* frmFassClonation::instance() {
     return singleInstance<frmFassClonation>([] { return new frmFassClonation(); });
 }
 
-frmFassClonation::frmFassClonation() : viewpointDialog(QStringLiteral("frmFassClonation"), QStringLiteral("Sub-set Functional Viewpoint: [clonation]")) {
+frmFassClonation::frmFassClonation()
+    : viewpointDialog(QStringLiteral("frmFassClonation"),
+                      QStringLiteral("Sub-set Functional Viewpoint: [clonation]")) {
     buildControls();
 }
 

@@ -5,8 +5,8 @@
 #include "functional/management/fassDialogFrame.h"
 #include "functional/management/fassManagement.h"
 #include "platform/guard.h"
-#include "platform/ports.h"
 #include "platform/mainWindowPort.h"
+#include "platform/ports.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -24,7 +24,9 @@ frmFassDelete* frmFassDelete::instance() {
     return singleInstance<frmFassDelete>([] { return new frmFassDelete(); });
 }
 
-frmFassDelete::frmFassDelete() : viewpointDialog(QStringLiteral("frmFassDelete"), QStringLiteral("Sub-set Functional Viewpoint: Delete")) {
+frmFassDelete::frmFassDelete()
+    : viewpointDialog(QStringLiteral("frmFassDelete"),
+                      QStringLiteral("Sub-set Functional Viewpoint: Delete")) {
     buildControls();
 }
 
@@ -51,8 +53,9 @@ void frmFassDelete::initForm() {
     placeAt(900, 1300);
     show();
     mainWindowPort::setViewpointMenusEnabled(false);
-    if (!fillViewpointChooser(cmbSource, fassDialogFrame::chooserEntries(fassManagement::viewpointsToDelete()),
-                                               [this](int index) { showDescription(index); })) {
+    if (!fillViewpointChooser(cmbSource,
+                              fassDialogFrame::chooserEntries(fassManagement::viewpointsToDelete()),
+                              [this](int index) { showDescription(index); })) {
         btnOk->setEnabled(false);
         ports::message(QStringLiteral("No Functional Viewpoints to delete"), ports::Buttons::Ok,
                        ports::Icon::Exclamation);

@@ -2,7 +2,6 @@
 
 #include "platform/viewpointDialog.h"
 
-
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;

@@ -5,9 +5,9 @@
 #include "functional/management/fassManagement.h"
 #include "functional/steps/functionalWizard.h"
 #include "platform/guard.h"
-#include "platform/wizard.h"
-#include "platform/ports.h"
 #include "platform/mainWindowPort.h"
+#include "platform/ports.h"
+#include "platform/wizard.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,7 +31,8 @@ frmFassOpen* frmFassOpen::instance() {
     return singleInstance<frmFassOpen>([] { return new frmFassOpen(); });
 }
 
-frmFassOpen::frmFassOpen() : viewpointDialog(QStringLiteral("frmFassOpen"), QStringLiteral("Sub-set Functional Viewpoint: Open")) {
+frmFassOpen::frmFassOpen()
+    : viewpointDialog(QStringLiteral("frmFassOpen"), QStringLiteral("Sub-set Functional Viewpoint: Open")) {
     buildControls();
 }
 
@@ -92,7 +93,7 @@ void frmFassOpen::initForm(const QString& coming) {
 
 bool frmFassOpen::fillViewpointList() {
     if (!fillViewpointChooser(cmbSource, fassDialogFrame::chooserEntries(fassManagement::viewpointsToOpen()),
-                                               [this](int index) { showDetails(index); })) {
+                              [this](int index) { showDetails(index); })) {
         ports::message(QStringLiteral("No Functional Viewpoints to open"), ports::Buttons::Ok,
                        ports::Icon::Exclamation);
         mainWindowPort::setViewpointMenusEnabled(true);
@@ -148,7 +149,8 @@ void frmFassOpen::okClicked() {
             return;
         }
         unload();
-        if (!guard::guarded(nullptr, [&] { wizard::openRequiredWindow(QStringLiteral("frmFassClonation"), id); }))
+        if (!guard::guarded(nullptr,
+                            [&] { wizard::openRequiredWindow(QStringLiteral("frmFassClonation"), id); }))
             functionalWizard::endOfWizard();
         return;
     }

@@ -3,8 +3,8 @@
 #include "data/sharedVars.h"
 #include "data/tools.h"
 #include "functional/management/newFunctionalViewpoint.h"
-#include "platform/guard.h"
 #include "platform/busyCursor.h"
+#include "platform/guard.h"
 #include "platform/mainWindowPort.h"
 #include "platform/wizard.h"
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "data/Database.h"
+#include "data/help.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
-#include "functional/steps/functionalWizard.h"
 #include "functional/richText/richTextBox.h"
-#include "platform/guard.h"
-#include "platform/ports.h"
-#include "data/help.h"
+#include "functional/steps/functionalWizard.h"
 #include "platform/busyCursor.h"
-#include "platform/mainWindowPort.h"
+#include "platform/guard.h"
 #include "platform/look.h"
+#include "platform/mainWindowPort.h"
+#include "platform/ports.h"
 #include "platform/windowTwips.h"
 #include "platform/wizard.h"
 
@@ -274,8 +274,7 @@ functional::LabelSizes selectionStepWindow::measureLabels() const {
         if (!label)
             return QSize();
         const QSize px = label->sizeHint();
-        return QSize(twips::fromPixels(this, px.width()),
-                     twips::fromPixels(this, px.height()));
+        return QSize(twips::fromPixels(this, px.width()), twips::fromPixels(this, px.height()));
     };
     return {twips(m_label1), twips(m_label2), twips(m_label3), twips(m_label4)};
 }
@@ -680,4 +679,3 @@ bool selectionStepWindow::queryUnload() {
     }
     return true;
 }
-
