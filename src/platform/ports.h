@@ -27,6 +27,10 @@ struct FileDialogRequest {
     QString startFolder;
     QString proposedName; // a file name or a full path
     QString filter;       // "desc (*.a *.b);;desc2 (*.c)"
+    // Save mode: whether choosing an existing file asks before replacing it (a file appended to must
+    // not ask), and the suffix added to a name without one ("csv").
+    bool confirmOverwrite = true;
+    QString defaultSuffix;
 };
 
 class FileDialogPort {

@@ -83,8 +83,18 @@ QString QtFileDialogs::ask(const ports::FileDialogRequest& request) {
         proposed = QDir(request.startFolder).filePath(proposed);
     else if (proposed.isEmpty())
         proposed = request.startFolder;
-    if (request.mode == ports::FileDialogRequest::Mode::Save)
-        return QFileDialog::getSaveFileName(dialogParent(), request.title, proposed, request.filter);
+    if (request.mode == ports::FileDialogRequest::Mode::Save) {
+        QFileDialog dialog(dialogParent(), request.title, proposed, request.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!request.confirmOverwrite)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!request.defaultSuffix.isEmpty())
+            dialog.setDefaultSuffix(request.defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    }
     return QFileDialog::getOpenFileName(dialogParent(), request.title, proposed, request.filter);
 }
 

@@ -1,0 +1,146 @@
+// The one writer under every report: lines and CR LF, appending, closing, failures.
+#include "reports/reportWriter.h"
+#include "reportsFixture.h"
+
+#include <QBuffer>
+#include <QFile>
+
+using namespace reportsTest;
+using reportWriter::ReportLines;
+
+namespace {
+
+class ReportWriterTest : public ReportsTest {};
+
+reportWriter::Body twoLines(const QString& first, const QString& second) {
+    return [first, second](ReportLines& out) {
+        out.write(first);
+        out.write(second);
+    };
+}
+
+TEST_F(ReportWriterTest, everyLineEndsWithCrLfInUtf8WithoutAByteOrderMark) {
+    const QByteArray bytes = bytesOf([](QIODevice& device) {
+        reportWriter::writeTo(device, twoLines(QStringLiteral("Größe,\"Zoë\""), QString()));
+    });
+    EXPECT_EQ(bytes, QByteArray("Gr\xc3\xb6\xc3\x9f"
+                                "e,\"Zo\xc3\xab\"\r\n\r\n"));
+}
+
+TEST_F(ReportWriterTest, aFileIsMadeWhenMissingAndAppendedToWhenThere) {
+    const QString path = reportPath(QStringLiteral("r.csv"));
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier content\n");
+    }
+    ASSERT_TRUE(reportWriter::appendToFile(path, twoLines(QStringLiteral("a"), QStringLiteral("b"))));
+    ASSERT_TRUE(reportWriter::appendToFile(path, twoLines(QStringLiteral("a"), QStringLiteral("b"))));
+    EXPECT_EQ(fileBytes(path), QByteArray("earlier content\na\r\nb\r\na\r\nb\r\n"));
+
+    const QString fresh = reportPath(QStringLiteral("fresh.csv"));
+    ASSERT_TRUE(reportWriter::appendToFile(fresh, twoLines(QStringLiteral("x"), QStringLiteral("y"))));
+    EXPECT_EQ(fileBytes(fresh), QByteArray("x\r\ny\r\n"));
+}
+
+TEST_F(ReportWriterTest, theNameIsNormalisedForWriting) {
+    const QString doubled = output.path() + QStringLiteral("//sub/.//r.csv");
+    QDir(output.path()).mkdir(QStringLiteral("sub"));
+    ASSERT_TRUE(reportWriter::appendToFile(doubled, twoLines(QStringLiteral("a"), QStringLiteral("b"))));
+    EXPECT_EQ(fileBytes(reportPath(QStringLiteral("sub/r.csv"))), QByteArray("a\r\nb\r\n"));
+}
+
+TEST_F(ReportWriterTest, aFileThatCannotBeOpenedGivesFalseWithTheSystemsReasonAndNothingRuns) {
+    const QString path = reportPath(QStringLiteral("missing-folder/r.csv"));
+    bool ran = false;
+    reportWriter::FileFailure failure;
+    EXPECT_FALSE(reportWriter::appendToFile(
+        path, [&ran](ReportLines&) { ran = true; }, &failure));
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_NE(failure.number, 0);
+    EXPECT_TRUE(failure.description.startsWith(path + QStringLiteral(": ")))
+        << failure.description.toStdString();
+    EXPECT_GT(failure.description.size(), path.size() + 2);
+}
+
+TEST_F(ReportWriterTest, aFailingBodyClosesTheFileAndTravelsOnWithWhatWasWrittenKept) {
+    const QString path = reportPath(QStringLiteral("r.csv"));
+    EXPECT_THROW(reportWriter::appendToFile(path,
+                                            [](ReportLines& out) {
+                                                out.write(QStringLiteral("header"));
+                                                throw db::Error(db::errItemNotFound, QStringLiteral("gone"));
+                                            }),
+                 db::Error);
+    // The file is free again: the next report goes after the first one's lines.
+    ASSERT_TRUE(reportWriter::appendToFile(path, twoLines(QStringLiteral("a"), QStringLiteral("b"))));
+    EXPECT_EQ(fileBytes(path), QByteArray("header\r\na\r\nb\r\n"));
+}
+
+TEST_F(ReportWriterTest, aDeviceThatRefusesALineThrowsWithItsText) {
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    try {
+        reportWriter::writeTo(readOnly, twoLines(QStringLiteral("a"), QStringLiteral("b")));
+        FAIL() << "no failure";
+    } catch (const reportWriter::ReportError& error) {
+        EXPECT_FALSE(error.text().isEmpty());
+    }
+}
+
+TEST_F(ReportWriterTest, aFileThatCannotTakeTheLinesIsAFailureNeverASavedReport) {
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+    try {
+        reportWriter::appendToFile(QStringLiteral("/dev/full"),
+                                   twoLines(QStringLiteral("a"), QStringLiteral("b")));
+        FAIL() << "the lines were taken as written";
+    } catch (const reportWriter::ReportError& error) {
+        EXPECT_TRUE(error.text().startsWith(QStringLiteral("/dev/full: "))) << error.text().toStdString();
+    }
+}
+
+// --- Reports of one line per row --------------------------------------------------------------
+
+reportWriter::RowReport rowsOf(const QString& select) {
+    reportWriter::RowReport report;
+    report.header = QStringLiteral("A,B");
+    report.source = [select] {
+        return sharedVars::database().openRecordset(select, db::RecordsetType::ForwardOnly);
+    };
+    report.fields = {{QStringLiteral("a")}, {QStringLiteral("b")}};
+    return report;
+}
+
+TEST_F(ReportWriterTest, quotedFieldsDoubleTheirQuotesAndANullIsAnEmptyField) {
+    const auto report =
+        rowsOf(QStringLiteral("SELECT 'say \"x\", then' AS A, NULL AS B UNION ALL SELECT 1, 'b'"));
+    EXPECT_EQ(bytesOf([&](QIODevice& d) { reportWriter::writeRowReport(report, d); }),
+              crlf({QStringLiteral("A,B"), QStringLiteral("\"say \"\"x\"\", then\",\"\""),
+                    QStringLiteral("\"1\",\"b\"")}));
+}
+
+TEST_F(ReportWriterTest, bareFieldsAreWrittenAsTheyAre) {
+    auto report = rowsOf(QStringLiteral("SELECT 'say \"x\", then' AS a, NULL AS b"));
+    report.quoting = reportWriter::Quoting::Bare;
+    EXPECT_EQ(bytesOf([&](QIODevice& d) { reportWriter::writeRowReport(report, d); }),
+              crlf({QStringLiteral("A,B"), QStringLiteral("say \"x\", then,")}));
+}
+
+TEST_F(ReportWriterTest, aRowWithoutItsRequiredValueIsLeftOutAndQuotesCanBecomeApostrophes) {
+    auto report = rowsOf(QStringLiteral("SELECT NULL AS a, 'x' AS b UNION ALL SELECT 'k', 'say \"x\"'"));
+    report.requiredColumn = QStringLiteral("A");
+    report.fields[1].quotesToApostrophes = true;
+    EXPECT_EQ(bytesOf([&](QIODevice& d) { reportWriter::writeRowReport(report, d); }),
+              crlf({QStringLiteral("A,B"), QStringLiteral("\"k\",\"say 'x'\"")}));
+}
+
+TEST_F(ReportWriterTest, aSourceThatFailsOrLacksAColumnLeavesTheFileUntouched) {
+    const QString path = reportPath(QStringLiteral("r.csv"));
+    EXPECT_THROW(reportWriter::appendRowReport(rowsOf(QStringLiteral("SELECT 1 AS a")), path), db::Error);
+    EXPECT_THROW(reportWriter::appendRowReport(rowsOf(QStringLiteral("SELECT * FROM NoSuchTable")), path),
+                 db::Error);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace
