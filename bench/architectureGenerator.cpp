@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/sampleBuilder.h"
+#include "functional/generator/viewpointGenerator.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -36,7 +37,6 @@ public:
         datastores();
         outsideEnds();
         dataflows();
-        viewpoints();
     }
 
 private:
@@ -151,14 +151,18 @@ private:
     } // the last 2% have no flows
     QString anyStore() {
         return m_datastores.at(pick(int(m_datastores.size() * 0.95)));
-    } // the last 5% only via stores
+    } // the last 5% only via stores, and the very last through none
+    QString storeReachedThroughStores() {
+        const int from = int(m_datastores.size() * 0.95);
+        return m_datastores.at(from + pick(std::max(1, int(m_datastores.size()) - 1 - from)));
+    }
+    // The last Terminator and the last Actor are at the end of no flow.
     QString anyOutside() {
-        return chance(0.5) ? m_terminators.at(pick(int(m_terminators.size())))
-                           : m_actors.at(pick(int(m_actors.size())));
+        return chance(0.5) ? m_terminators.at(pick(std::max(1, int(m_terminators.size()) - 1)))
+                           : m_actors.at(pick(std::max(1, int(m_actors.size()) - 1)));
     }
 
     void dataflows() {
-        const int storeOnlyFrom = int(m_datastores.size() * 0.95);
         for (int n = 1; n <= m_sizes.dataflows; ++n) {
             QString parent, target;
             QString parentType = QStringLiteral("F"), targetType = QStringLiteral("F");
@@ -186,10 +190,10 @@ private:
                 // Flows between Data Stores reach the stores that no Function flow reaches.
                 parent = anyStore();
                 parentType = QStringLiteral("D");
-                target = m_datastores.at(storeOnlyFrom + pick(int(m_datastores.size()) - storeOnlyFrom));
+                target = storeReachedThroughStores();
                 targetType = QStringLiteral("D");
             } else if (r < 0.99) {
-                parent = m_datastores.at(storeOnlyFrom + pick(int(m_datastores.size()) - storeOnlyFrom));
+                parent = storeReachedThroughStores();
                 parentType = QStringLiteral("D");
                 target = anyOutside();
                 targetType = QStringLiteral("T");
@@ -207,118 +211,6 @@ private:
         }
     }
 
-    // The identifiers that one SQL text yields, in row order.
-    QStringList column(const QString& sql, const QVariantList& params) {
-        QStringList values;
-        db::Recordset rs = m_db.openRecordset(sql, db::RecordsetType::ForwardOnly, params);
-        for (; !rs.eof(); rs.moveNext())
-            values.append(rs.text(0));
-        rs.close();
-        return values;
-    }
-
-    // Chooses four in five of the candidates, so that every step of a generated Viewpoint
-    // has entries on both sides: what the user left out is offered again when the step reopens.
-    void chooseMost(const QString& id, const QString& table, const QStringList& candidates) {
-        const QString sql =
-            QStringLiteral("INSERT OR IGNORE INTO ") + table + QStringLiteral(" VALUES (?, ?)");
-        // Every fifth is left out, so that a short list keeps most of its entries too.
-        for (qsizetype i = 0; i < candidates.size(); ++i) {
-            if (i % 5 != 4)
-                m_db.execute(sql, {id, candidates.at(i)});
-        }
-    }
-
-    // A Viewpoint built as the steps build it: every fifth User Need, most of the Functions that
-    // serve them, most of their flows, most of the Data Stores at the ends, most of the further
-    // flows of those stores and most of the outside ends.
-    void buildViewpoint(const QString& id, int status) {
-        m_db.execute(QStringLiteral("INSERT INTO ArchitectureSubset VALUES (?, ?, ?, ?)"),
-                     {id, id, QStringLiteral("Generated for measurements"), status});
-        for (int i = 0; i < m_userNeeds.size(); i += 5)
-            m_db.execute(QStringLiteral("INSERT INTO RelationArchitectureUserNeed VALUES (?, ?)"),
-                         {id, m_userNeeds.at(i)});
-        chooseMost(id, QStringLiteral("RelationArchitectureFunction"),
-                   column(QStringLiteral("SELECT DISTINCT r.functionID FROM RelationUserNeedFunction r JOIN "
-                                         "RelationArchitectureUserNeed a ON a.userNeedID = r.userNeedID AND "
-                                         "a.architectureSubsetID = ? ORDER BY r.functionID"),
-                          {id}));
-        chooseMost(
-            id, QStringLiteral("RelationArchitectureDataflow"),
-            column(
-                QStringLiteral(
-                    "SELECT d.dataflowID FROM Dataflow d WHERE (d.parentType = 'F' AND d.parentID IN "
-                    "(SELECT functionID FROM RelationArchitectureFunction WHERE architectureSubsetID = ?)) "
-                    "OR (d.targetType = 'F' AND d.targetID IN (SELECT functionID FROM "
-                    "RelationArchitectureFunction WHERE architectureSubsetID = ?)) ORDER BY d.dataflowID"),
-                {id, id}));
-        const QString endsOfChosenFlows =
-            QStringLiteral("SELECT d.parentID FROM Dataflow d JOIN RelationArchitectureDataflow r ON "
-                           "r.dataflowID = d.dataflowID "
-                           "AND r.architectureSubsetID = ? WHERE d.parentType = '%1' UNION SELECT d.targetID "
-                           "FROM Dataflow d JOIN "
-                           "RelationArchitectureDataflow r ON r.dataflowID = d.dataflowID AND "
-                           "r.architectureSubsetID = ? WHERE "
-                           "d.targetType = '%1'");
-        chooseMost(
-            id, QStringLiteral("RelationArchitectureDatastore"),
-            column(
-                QStringLiteral("SELECT e.parentID FROM (") + endsOfChosenFlows.arg(QStringLiteral("D")) +
-                    QStringLiteral(") e WHERE e.parentID IN (SELECT datastoreID FROM Datastore) ORDER BY 1"),
-                {id, id}));
-        chooseMost(
-            id, QStringLiteral("RelationArchitectureDataflow"),
-            column(
-                QStringLiteral(
-                    "SELECT d.dataflowID FROM Dataflow d WHERE d.dataflowID NOT IN (SELECT dataflowID FROM "
-                    "RelationArchitectureDataflow WHERE architectureSubsetID = ?) AND ((d.parentType = 'D' "
-                    "AND d.parentID IN (SELECT datastoreID FROM RelationArchitectureDatastore WHERE "
-                    "architectureSubsetID = ?)) OR (d.targetType = 'D' AND d.targetID IN (SELECT datastoreID "
-                    "FROM RelationArchitectureDatastore WHERE architectureSubsetID = ?))) ORDER BY "
-                    "d.dataflowID"),
-                {id, id, id}));
-        const QStringList outside =
-            column(QStringLiteral("SELECT e.parentID FROM (") + endsOfChosenFlows.arg(QStringLiteral("T")) +
-                       QStringLiteral(") e ORDER BY 1"),
-                   {id, id});
-        QStringList terminators, actors;
-        for (const QString& end : outside)
-            (end.indexOf(u'.') > 0 ? actors : terminators).append(end);
-        chooseMost(id, QStringLiteral("RelationArchitectureTerminator"), terminators);
-        chooseMost(id, QStringLiteral("RelationArchitectureActor"), actors);
-    }
-
-    void viewpoints() {
-        buildViewpoint(QString::fromLatin1(kViewpointId), 6);
-        const QString errors = QString::fromLatin1(kViewpointWithErrors);
-        buildViewpoint(errors, 7);
-        // Errors of every class: elements chosen without flows, ends of chosen flows left out, User
-        // Needs whose Functions are missing.
-        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureFunction VALUES (?, ?)"),
-                     {errors, m_functions.last()});
-        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureDatastore VALUES (?, ?)"),
-                     {errors, m_datastores.last()});
-        m_db.execute(
-            QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureTerminator VALUES (?, 'T-unused')"),
-            {errors});
-        m_db.execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureActor VALUES (?, 'T0.9')"),
-                     {errors});
-        for (const char* table : {"RelationArchitectureFunction", "RelationArchitectureDatastore",
-                                  "RelationArchitectureTerminator", "RelationArchitectureActor"}) {
-            const QString t = QString::fromLatin1(table);
-            // Three rows left out, but never more than a third of a short selection.
-            const int rows = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + t +
-                                             QStringLiteral(" WHERE architectureSubsetID = ?"),
-                                         {errors})
-                                 .toInt();
-            m_db.execute(
-                QStringLiteral("DELETE FROM ") + t +
-                    QStringLiteral(" WHERE architectureSubsetID = ? AND rowid IN (SELECT rowid FROM ") + t +
-                    QStringLiteral(" WHERE architectureSubsetID = ? ORDER BY rowid LIMIT ?)"),
-                {errors, errors, std::min(3, rows / 3)});
-        }
-    }
-
     db::Database& m_db;
     Sizes m_sizes;
     std::mt19937 m_random{20121220};
@@ -327,9 +219,53 @@ private:
 
 } // namespace
 
+namespace {
+
+using functional::StepId;
+using functional::viewpointGenerator::Plan;
+using functional::viewpointGenerator::Take;
+
+// Every fifth User Need and, at every later step up to `last`, all but each fifth of what the step
+// offers, so that both sides of every step have entries.
+Plan mostOfEveryStep(const QString& id, StepId last) {
+    Plan plan;
+    plan.architectureSubsetID = id;
+    plan.name = id;
+    plan.description = QStringLiteral("Generated for measurements");
+    plan.steps.append({StepId::UserNeeds, Take::EveryFifth});
+    for (const StepId step : {StepId::Functions, StepId::DataFlows, StepId::DataStores,
+                              StepId::AdditionalDataFlows, StepId::TerminatorsActors}) {
+        plan.steps.append({step, Take::AllButEveryFifth});
+        if (step == last)
+            break;
+    }
+    return plan;
+}
+
+// The Viewpoints are made by the selection steps themselves, which need the stored queries: so on
+// the finished database.
+void addViewpoints(const QString& path) {
+    const std::shared_ptr<db::Database> database = db::Database::open(path);
+    functional::viewpointGenerator::generate(
+        database, mostOfEveryStep(QString::fromLatin1(kViewpointId), StepId::AdditionalDataFlows));
+    // Checked with the ends that were left out missing; then, at status 7, where the steps offer
+    // every element, a Function, a Data Store, a Terminator and an Actor that no chosen flow reaches
+    // are added, so that every class of the check has findings.
+    Plan errors = mostOfEveryStep(QString::fromLatin1(kViewpointWithErrors), StepId::TerminatorsActors);
+    errors.checked = true;
+    errors.revisits = {{StepId::Functions, Take::Unconnected},
+                       {StepId::DataStores, Take::Unconnected},
+                       {StepId::TerminatorsActors, Take::Unconnected}};
+    functional::viewpointGenerator::generate(database, errors);
+    database->close();
+}
+
+} // namespace
+
 void generate(const QString& sampleFolder, const QString& outputPath, const Sizes& sizes) {
     sampleBuilder::build(sampleFolder, outputPath,
                          [&sizes](db::Database& database) { Generator(database, sizes).run(); });
+    addViewpoints(outputPath);
 }
 
 } // namespace architectureGenerator

@@ -8,6 +8,10 @@ same file. Run it from any folder; it writes data.sql beside itself.
 Besides being plausible, the data holds on purpose a few shapes that the selection steps and the
 consistency check must cope with; they are listed under SHAPES and checked before the file is
 written.
+
+The sample's Functional Viewpoints are made from these rows by the program's own selection steps
+and kept in viewpoints.sql: after a change here, run tavik-write-sample-viewpoints on this folder
+(the tests say so when the file is out of date).
 """
 
 import os

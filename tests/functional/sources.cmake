@@ -23,3 +23,10 @@ list(APPEND TAVIK_TEST_FUNCTIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/check/missingElementsWindow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/richText/textRunRenderer_test.cpp
 )
+list(APPEND TAVIK_TEST_FUNCTIONAL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/generator/viewpointGenerator_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/generator/sampleViewpoints_test.cpp
+)
+# The sample's Viewpoints are compared with what the generator makes from the sample's SQL text.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/generator/sampleViewpoints_test.cpp
+    PROPERTIES COMPILE_DEFINITIONS TAVIK_SAMPLE_SOURCE_DIR="${TAVIK_SAMPLE_SOURCE}")

@@ -4,6 +4,7 @@
 // store Functional, Physical and Organisational Viewpoints in it for the Open, Clone and Delete tests.
 #include "data/connection.h"
 #include "functionalTestSupport.h"
+#include "withoutSampleViewpoints.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,7 @@ class ManagementTest : public FunctionalDatabaseTest {
 protected:
     void SetUp() override {
         FunctionalDatabaseTest::SetUp();
+        testsupport::removeSampleViewpoints(*database);
         ASSERT_TRUE(connection::ensureOrganisationalSchema());
         ports.messages->calls.clear();
     }

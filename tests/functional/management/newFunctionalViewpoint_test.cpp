@@ -1,6 +1,7 @@
 #include "data/lookups.h"
 #include "functional/management/newFunctionalViewpoint.h"
 #include "functionalTestSupport.h"
+#include "withoutSampleViewpoints.h"
 
 using namespace functional::newFunctionalViewpoint;
 
@@ -10,6 +11,7 @@ class NewViewpointTest : public FunctionalDatabaseTest {
 protected:
     void SetUp() override {
         FunctionalDatabaseTest::SetUp();
+        testsupport::removeSampleViewpoints(*database);
         sharedVars::setStatusPanelWriter([this](const QString& text) { statusPanel = text; });
     }
     void TearDown() override {

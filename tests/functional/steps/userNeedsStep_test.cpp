@@ -1,5 +1,6 @@
 #include "functional/steps/userNeedsStep.h"
 #include "functionalTestSupport.h"
+#include "withoutSampleViewpoints.h"
 
 using namespace functional;
 
@@ -305,6 +306,7 @@ TEST_F(UserNeedsStepTest, ASaveThatFailsMidwayKeepsThePreviousSelectionAndSaysSo
 }
 
 TEST_F(UserNeedsStepTest, NothingIsWrittenWithoutACurrentViewpoint) {
+    testsupport::removeSampleViewpoints(*database);
     for (const QString& none : {QString(), QStringLiteral("-1")}) {
         ports.messages->calls.clear();
         sharedVars::currentFassOid = none;

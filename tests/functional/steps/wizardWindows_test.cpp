@@ -5,6 +5,7 @@
 #include "functional/richText/textEmphasis.h"
 #include "functionalTestSupport.h"
 #include "mainWindowHost.h"
+#include "withoutSampleViewpoints.h"
 #include "shell/frmMain.h"
 #include "platform/windowTwips.h"
 #include "platform/wizard.h"
@@ -185,6 +186,7 @@ TEST_F(WizardWindowTest, NewLeadsThroughUserNeedsAndFunctionsToTheEndOfTheWizard
 }
 
 TEST_F(WizardWindowTest, TheNamingWindowRefusesAndQuits) {
+    testsupport::removeSampleViewpoints(*database);
     main->menuItem(QStringLiteral("menuNewFA"))->trigger();
     frmNewFASS* naming = frmNewFASS::instance();
     control<QLineEdit>(naming, "txtFassName")->setText(QStringLiteral("   "));
