@@ -2,6 +2,7 @@ list(APPEND TAVIK_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/dbError.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sqlText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Database.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/databaseCopy.cpp
     ${CMAKE_CURRENT_LIST_DIR}/databaseSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sqliteValues.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Recordset.cpp

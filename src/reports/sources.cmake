@@ -6,7 +6,9 @@ list(APPEND TAVIK_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/reportPass.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmRep.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reportSaved.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/export/exportCopy.cpp
 )
 list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frmReportSaved.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/export/frmExport.cpp
 )

@@ -1,0 +1,292 @@
+#include "reports/export/exportCopy.h"
+
+#include "data/Database.h"
+#include "data/connection.h"
+#include "data/databaseCopy.h"
+#include "data/dbError.h"
+#include "data/lookups.h"
+#include "data/sharedVars.h"
+#include "data/sqlText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QVariantList>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+namespace exportCopy {
+
+const QString textNoDatabase =
+    QStringLiteral("No architecture database is open, so there is nothing to export.");
+const QString textRefusedOpenDatabase = QStringLiteral(
+    "The export cannot be written over the open architecture database. Type the name of another file.");
+const QString textRefusedFolder = QStringLiteral("%1 is a folder. Type the name of a file for the export.");
+const QString textViewpointsUnread =
+    QStringLiteral("The current Viewpoints could not be read, so nothing was exported.");
+const QString textCopyFailed =
+    QStringLiteral("The database could not be copied to %1, so nothing was exported.");
+const QString textNotCompleted =
+    QStringLiteral("The export to %1 could not be completed. The unfinished copy has been removed.");
+
+namespace {
+
+const QString kSqliteSuffix = QStringLiteral(".sqlite");
+
+// The Viewpoint tables that the copy empties before it takes the kept rows back, in this order;
+// RelationModuleElement is emptied on its own, just before its rows are copied.
+const QStringList& emptiedTables() {
+    static const QStringList tables{QStringLiteral("RelationDataflowPhysicalDataflow"),
+                                    QStringLiteral("PhysicalDataflow"),
+                                    QStringLiteral("Module"),
+                                    QStringLiteral("RelationSubsystemElement"),
+                                    QStringLiteral("SubSystem"),
+                                    QStringLiteral("PhysicalSystem"),
+                                    QStringLiteral("RelationArchitectureActor"),
+                                    QStringLiteral("RelationArchitectureDataflow"),
+                                    QStringLiteral("RelationArchitectureDatastore"),
+                                    QStringLiteral("RelationArchitectureFunction"),
+                                    QStringLiteral("RelationArchitectureTerminator"),
+                                    QStringLiteral("RelationArchitectureUserNeed"),
+                                    QStringLiteral("ArchitectureSubset")};
+    return tables;
+}
+
+// The tables whose rows of the Functional Viewpoint are kept, in the order in which they are copied.
+const QStringList& functionalTables() {
+    static const QStringList tables{
+        QStringLiteral("ArchitectureSubset"),           QStringLiteral("RelationArchitectureActor"),
+        QStringLiteral("RelationArchitectureDataflow"), QStringLiteral("RelationArchitectureDatastore"),
+        QStringLiteral("RelationArchitectureFunction"), QStringLiteral("RelationArchitectureTerminator"),
+        QStringLiteral("RelationArchitectureUserNeed"), QStringLiteral("PhysicalSystem")};
+    return tables;
+}
+
+void deleteAllRows(const QString& table, db::Database& database) {
+    database.execute(QStringLiteral("DELETE FROM ") + sqlText::quoteIdentifier(table));
+}
+
+// The rows of one table that meet a condition, read from the source and inserted into the copy with
+// every value bound: texts keep their quotes, Nulls stay Null, and every column is named.
+void copyRows(const QString& table, const QString& condition, const QVariant& value, db::Database& source,
+              db::Database& copy) {
+    db::Recordset rows = source.openRecordset(QStringLiteral("SELECT * FROM ") +
+                                                  sqlText::quoteIdentifier(table) + u' ' + condition,
+                                              db::RecordsetType::Snapshot, QVariantList{value});
+    if (rows.eof())
+        return;
+    QStringList columns;
+    QStringList marks;
+    for (int i = 0; i < rows.fieldCount(); ++i) {
+        columns.append(sqlText::quoteIdentifier(rows.fieldName(i)));
+        marks.append(QStringLiteral("?"));
+    }
+    const QString insert = QStringLiteral("INSERT INTO ") + sqlText::quoteIdentifier(table) +
+                           QStringLiteral(" (") + columns.join(QStringLiteral(", ")) +
+                           QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + u')';
+    for (; !rows.eof(); rows.moveNext()) {
+        QVariantList values;
+        values.reserve(rows.fieldCount());
+        for (int i = 0; i < rows.fieldCount(); ++i)
+            values.append(rows.value(i));
+        copy.execute(insert, values);
+    }
+}
+
+// The first column of every row of a list read from the source, in the order returned; a Null
+// identifier stands as the empty text, a number as its number.
+QVariantList listOf(db::Database& source, const QString& sql, qint16 physicalSystemID, bool asText) {
+    db::Recordset rows =
+        source.openRecordset(sql, db::RecordsetType::Snapshot, QVariantList{int(physicalSystemID)});
+    QVariantList ids;
+    for (; !rows.eof(); rows.moveNext())
+        ids.append(asText ? QVariant(rows.text(0)) : rows.value(0));
+    return ids;
+}
+
+QString failureText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NumberedError& error) {
+        return error.numberAndDescription();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+    }
+    return {};
+}
+
+Result failed(Result result, const QString& text, ports::Icon icon, const QString& detail = {}) {
+    result.exported = false;
+    result.message = detail.isEmpty() ? text : text + u'\n' + detail;
+    result.icon = icon;
+    return result;
+}
+
+// The open database's file, however the target names it: by another spelling, through a link or
+// as a second hard link to it.
+bool namesOpenDatabase(const QString& target, const db::Database& source) {
+    return db::sameFile(target, source.path()) || db::sameFile(target, sharedVars::currentMdbFullPathName);
+}
+
+// A new, empty file beside the target for the copy to be made and reduced in. Hidden, so that no
+// one takes it for the export while it is unfinished; beside the target, so that it can take the
+// target's name in one step. The empty text when none can be made, with why in `error`.
+QString makeWorkFile(const QString& target, QString& error) {
+    const QFileInfo info(target);
+    const QString stem =
+        info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".export");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = attempt == 0 ? stem : stem + QString::number(attempt);
+        const QFileInfo candidate(name);
+        if (candidate.exists() || candidate.isSymLink())
+            continue;
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            file.close();
+            return name;
+        }
+        error = file.errorString();
+        return {};
+    }
+    error = QStringLiteral("No name is free for the unfinished copy beside %1.").arg(target);
+    return {};
+}
+
+// The unfinished copy and whatever the engine kept beside it.
+void removeWorkFile(const QString& work) {
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(work + suffix);
+}
+
+// Gives the finished copy the target's name; a file of that name is replaced in the same step.
+QString moveIntoPlace(const QString& work, const QString& target) {
+    if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(target).constData()) == 0)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
+controlRects::ControlRects designRects() {
+    return {
+        {QStringLiteral("Label1"), QRect(240, 120, 735, 255)},
+        {QStringLiteral("txtNomeFile"), QRect(1080, 120, 4095, 288)},
+        {QStringLiteral("OKButton"), QRect(120, 480, 2535, 375)},
+        {QStringLiteral("CancelButton"), QRect(2760, 480, 2415, 375)},
+    };
+}
+
+QString targetPathFor(const QString& typed) {
+    const QString path = connection::normalisePath(typed);
+    if (path.right(kSqliteSuffix.size()).toLower() == kSqliteSuffix)
+        return path;
+    return path + kSqliteSuffix;
+}
+
+void reduceCopy(db::Database& source, db::Database& copy, const QString& architectureSubsetID,
+                qint16 physicalSystemID) {
+    for (const QString& table : emptiedTables())
+        deleteAllRows(table, copy);
+
+    for (const QString& table : functionalTables())
+        copyRows(table, QStringLiteral("WHERE architectureSubsetID = ?"), architectureSubsetID, source, copy);
+
+    const QVariant passNumber = int(physicalSystemID);
+    copyRows(QStringLiteral("SubSystem"), QStringLiteral("WHERE physicalSystemID = ?"), passNumber, source,
+             copy);
+    const QVariantList subsystems =
+        listOf(source, QStringLiteral("SELECT subsystemID FROM SubSystem WHERE physicalSystemID = ?"),
+               physicalSystemID, true);
+    for (const QVariant& subsystem : subsystems)
+        copyRows(QStringLiteral("RelationSubsystemElement"), QStringLiteral("WHERE subsystemID = ?"),
+                 subsystem, source, copy);
+    for (const QVariant& subsystem : subsystems)
+        copyRows(QStringLiteral("Module"), QStringLiteral("WHERE subsystemID = ?"), subsystem, source, copy);
+
+    copyRows(QStringLiteral("PhysicalDataflow"), QStringLiteral("WHERE physicalSystemID = ?"), passNumber,
+             source, copy);
+    const QVariantList flows = listOf(
+        source, QStringLiteral("SELECT physicalDataflowID FROM PhysicalDataflow WHERE physicalSystemID = ?"),
+        physicalSystemID, false);
+    for (const QVariant& flow : flows)
+        copyRows(QStringLiteral("RelationDataflowPhysicalDataflow"),
+                 QStringLiteral("WHERE physicalDataflowID = ?"), flow, source, copy);
+
+    deleteAllRows(QStringLiteral("RelationModuleElement"), copy);
+    const QVariantList modules = listOf(
+        source,
+        QStringLiteral("SELECT Module.moduleID FROM SubSystem INNER JOIN Module ON SubSystem.subsystemID = "
+                       "Module.subsystemID WHERE SubSystem.physicalSystemID = ?"),
+        physicalSystemID, true);
+    for (const QVariant& module : modules)
+        copyRows(QStringLiteral("RelationModuleElement"), QStringLiteral("WHERE moduleID = ?"), module,
+                 source, copy);
+}
+
+Result exportDatabase(const QString& typed) {
+    Result result;
+    const std::shared_ptr<db::Database> source = sharedVars::currentDatabase;
+    if (!source || !source->isOpen())
+        return failed(result, textNoDatabase, ports::Icon::Exclamation);
+    result.target = QFileInfo(targetPathFor(typed)).absoluteFilePath();
+    if (namesOpenDatabase(result.target, *source))
+        return failed(result, textRefusedOpenDatabase, ports::Icon::Exclamation);
+    if (QFileInfo(result.target).isDir())
+        return failed(result, textRefusedFolder.arg(result.target), ports::Icon::Exclamation);
+
+    // The kept Viewpoints are read before anything is written, so that a failing read leaves nothing
+    // behind.
+    QString architectureSubsetID;
+    qint16 physicalSystemID = 0;
+    try {
+        architectureSubsetID = lookups::lookUpArchitectureSubsetID(sharedVars::currentFassName);
+        physicalSystemID = lookups::getFirstPhysicalSystemID(architectureSubsetID);
+    } catch (...) {
+        return failed(result, textViewpointsUnread, ports::Icon::Critical,
+                      failureText(std::current_exception()));
+    }
+
+    QString why;
+    const QString work = makeWorkFile(result.target, why);
+    if (work.isEmpty())
+        return failed(result, textCopyFailed.arg(result.target), ports::Icon::Critical, why);
+    try {
+        db::copyTo(*source, work);
+    } catch (...) {
+        removeWorkFile(work);
+        return failed(result, textCopyFailed.arg(result.target), ports::Icon::Critical,
+                      failureText(std::current_exception()));
+    }
+
+    std::shared_ptr<db::Database> copy;
+    try {
+        copy = db::Database::open(work);
+    } catch (...) {
+        removeWorkFile(work);
+        return failed(result, textCopyNotOpened, ports::Icon::None);
+    }
+    try {
+        db::Transaction transaction(*copy);
+        reduceCopy(*source, *copy, architectureSubsetID, physicalSystemID);
+        transaction.commit();
+        copy->close();
+    } catch (...) {
+        const QString detail = failureText(std::current_exception());
+        copy->close();
+        removeWorkFile(work);
+        return failed(result, textNotCompleted.arg(result.target), ports::Icon::Critical, detail);
+    }
+    if (const QString refusal = moveIntoPlace(work, result.target); !refusal.isEmpty()) {
+        removeWorkFile(work);
+        return failed(result, textNotCompleted.arg(result.target), ports::Icon::Critical, refusal);
+    }
+    result.exported = true;
+    return result;
+}
+
+} // namespace exportCopy
