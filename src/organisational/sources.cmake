@@ -1,4 +1,5 @@
 list(APPEND TAVIK_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/flows/organisationDataflows.cpp
 )
 list(APPEND TAVIK_UI_SOURCES
 )

@@ -4,6 +4,7 @@
 #include "data/dbError.h"
 #include "data/sharedVars.h"
 #include "reports/reportFass.h"
+#include "reports/reportOrg.h"
 #include "reports/reportPass.h"
 
 #include <QFile>
@@ -78,7 +79,6 @@ void showSaveProblem(const QString& detail) {
 } // namespace
 
 const QList<ReportKind>& reportKinds() {
-    // The Organisational writers join this table when their reports are written.
     static const QList<ReportKind> kinds{
         {QStringLiteral("FassSelectedUN"), QStringLiteral("SelectedUserNeeds-"),
          &reportFass::writeSelectedUserNeedsReport},
@@ -104,9 +104,12 @@ const QList<ReportKind>& reportKinds() {
          &reportPass::writePhysicalDatastoresReport},
         {QStringLiteral("PassDataflows"), QStringLiteral("PhysicalDataflows-"),
          &reportPass::writePhysicalDataflowsReport},
-        {QStringLiteral("OrgFunctions"), QStringLiteral("OrganisationalFunctions-"), nullptr},
-        {QStringLiteral("OrgDatastores"), QStringLiteral("OrganisationalDatastores-"), nullptr},
-        {QStringLiteral("OrgDataflows"), QStringLiteral("OrganisationalDataflows-"), nullptr},
+        {QStringLiteral("OrgFunctions"), QStringLiteral("OrganisationalFunctions-"),
+         &reportOrg::writeOrganisationalFunctionsReport},
+        {QStringLiteral("OrgDatastores"), QStringLiteral("OrganisationalDatastores-"),
+         &reportOrg::writeOrganisationalDatastoresReport},
+        {QStringLiteral("OrgDataflows"), QStringLiteral("OrganisationalDataflows-"),
+         &reportOrg::writeOrganisationalDataflowsReport},
     };
     return kinds;
 }

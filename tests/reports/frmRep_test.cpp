@@ -147,7 +147,7 @@ TEST_F(DispatchTest, aKeyOfNoKnownLetterProposesTheDateAloneThenSaysInvalidAndWr
 }
 
 TEST_F(DispatchTest, anUnknownKeyOfAKnownLetterIsAProblemAndWritesNothing) {
-    for (const QString& key : {QStringLiteral("FassNothing"), QStringLiteral("OrgFunctions")}) {
+    for (const QString& key : {QStringLiteral("FassNothing"), QStringLiteral("OrgNothing")}) {
         ports.messages->calls.clear();
         const QString path = reportPath(key + QStringLiteral(".csv"));
         ports.files->answer(path);
@@ -158,8 +158,7 @@ TEST_F(DispatchTest, anUnknownKeyOfAKnownLetterIsAProblemAndWritesNothing) {
         EXPECT_FALSE(QFile::exists(path));
     }
     EXPECT_EQ(ports.files->calls.at(0).proposedName, QStringLiteral("20-Dec-12-14-05-09"));
-    EXPECT_EQ(ports.files->calls.at(1).proposedName,
-              QStringLiteral("OrganisationalFunctions-20-Dec-12-14-05-09"));
+    EXPECT_EQ(ports.files->calls.at(1).proposedName, QStringLiteral("20-Dec-12-14-05-09"));
 }
 
 TEST_F(DispatchTest, aMissingStoredQueryIsAProblemWithTheEnginesTextAndNoFile) {

@@ -3,6 +3,7 @@ list(APPEND TAVIK_TEST_REPORTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/reportWriter_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reportFass_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reportPass_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/reportOrg_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmRep_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmReportSaved_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sampleReports_test.cpp
