@@ -11,7 +11,14 @@
 #include "functional/steps/frmFassSelTerminsActors.h"
 #include "functional/steps/frmFassSelUN.h"
 #include "functional/steps/frmFassSelectionFunctions.h"
+#include "physical/allocation/frmPassOvwAllocSubSys.h"
+#include "physical/dialogs/frmPassDelete.h"
+#include "physical/dialogs/frmPassNew.h"
+#include "physical/dialogs/frmPassOpen.h"
+#include "physical/subsystems/frmPassOverviewSubSys.h"
 #include "platform/wizard.h"
+#include "reports/frmRep.h"
+#include "reports/frmReportSaved.h"
 #include "shell/frmMain.h"
 
 namespace {
@@ -35,6 +42,9 @@ void wireWindows() {
     wizard::setOpener(QStringLiteral("frmFassClonation"), [](const QString& architectureSubsetID) {
         frmFassClonation::instance()->initForm(architectureSubsetID);
     });
+    // The Physical Viewpoint wizard.
+    opens<frmPassOverviewSubSys>(frmPassOverviewSubSys::windowName());
+    opens<frmPassOvwAllocSubSys>(frmPassOvwAllocSubSys::windowName());
 }
 
 // Each Viewpoint item calls only its window's initForm (the window switches the menus itself); each
@@ -45,4 +55,10 @@ void wireMenus(frmMain& main) {
     main.setMenuHandler(QStringLiteral("menuOpenFA"),
                         [] { frmFassOpen::instance()->initForm(QStringLiteral("complete")); });
     main.setMenuHandler(QStringLiteral("menuDelFA"), [] { frmFassDelete::instance()->initForm(); });
+    frmReportSaved::install();
+    main.setReportHandler([](const QString& reportType) { frmRep::SaveTheReport(reportType); });
+    main.setMenuHandler(QStringLiteral("menuNewPA"), [] { frmPassNew::instance()->initForm(); });
+    main.setMenuHandler(QStringLiteral("menuOpenPA_complete"),
+                        [] { frmPassOpen::instance()->initForm(QStringLiteral("complete")); });
+    main.setMenuHandler(QStringLiteral("menuDelPA"), [] { frmPassDelete::instance()->initForm(); });
 }

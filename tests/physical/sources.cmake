@@ -1,4 +1,12 @@
 # The tests of the Physical Viewpoint, in the folders of its features.
 list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/passManagement_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/passDialogs_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/grid/layout_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/subsystems/subSystemsWindow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/allocation/allocationStep_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/allocation/allocationWindow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/flows/flowNaming_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/wizard/quitConvention_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainRoad_test.cpp
 )

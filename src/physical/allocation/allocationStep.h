@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <Qt>
+
+#include <optional>
+
+// The allocation of the Functions and Data Stores of a base Functional Viewpoint to the locations of
+// a Physical or Organisational Viewpoint (Sub-systems, Organisations), without a window: the rows of
+// the two allocation grids, the list of locations, the one write of a change, and the copy buffer's
+// keys. Every row and every list entry carries the identifiers it stands for, so that two locations
+// of one name are told apart and a location named "not allocated" is never taken for no allocation.
+namespace allocation {
+
+// No allocation, in grid cells, in the dialog's list and in the copy buffer; never stored.
+inline const QString notAllocated = QStringLiteral("not allocated");
+
+enum class ElementKind { Function, Datastore };
+
+// Where the allocations of one kind of Viewpoint live.
+struct Target {
+    QString relationTable; // RelationSubsystemElement
+    QString locationKey;   // subsystemID, the key of a location in both tables
+    QString locationTable; // SubSystem
+    QString viewpointKey;  // physicalSystemID, the location's Viewpoint
+    QString detailField;   // location: shown beside a name that two locations share
+    QString detailCaption; // "location": what "(no ...)" names when that detail is empty
+};
+// The Sub-systems of a Physical Viewpoint.
+Target subSystems();
+
+struct Location {
+    QString id;
+    QString name;
+    QString detail;
+    // The text shown for it: the name, with the detail beside it when another location of the
+    // Viewpoint bears the same name or the name is the literal "not allocated".
+    QString label;
+};
+
+// A grid cell: the location it shows, or none.
+struct Cell {
+    QString locationId;
+    QString label = notAllocated;
+
+    bool allocated() const { return !locationId.isEmpty(); }
+    bool operator==(const Cell&) const = default;
+};
+
+struct ElementRow {
+    QString elementId; // as stored
+    QString shownId;   // as the grid shows it
+    Cell cell;
+};
+
+// What a text typed in the allocation dialog names.
+struct Resolution {
+    enum class Kind { Location, NotAllocated, Unknown, Ambiguous };
+    Kind kind = Kind::Unknown;
+    Cell cell;
+};
+
+class AllocationStep {
+public:
+    // The step of a Viewpoint (its number) on its base Functional Viewpoint; the locations are read.
+    AllocationStep(Target target, qint64 viewpointId, QString baseViewpointId);
+
+    const Target& target() const { return m_target; }
+    qint64 viewpointId() const { return m_viewpointId; }
+    const QString& baseViewpointId() const { return m_baseViewpointId; }
+
+    // Reads the Viewpoint's locations again, by name.
+    void readLocations();
+    const QList<Location>& locations() const { return m_locations; }
+    // Whether the Viewpoint has a location, as the database holds it now.
+    bool hasLocations() const;
+    // The cell of a location of the Viewpoint; no allocation for an empty or unknown identifier.
+    Cell cellOf(const QString& locationId) const;
+
+    // One row per (element, location) pair of the Viewpoint and one per element without any, for the
+    // base Viewpoint's Functions or Data Stores, in the grids' order: the identifier's dot-separated
+    // parts filled with "0" to three characters (a Data Store's "D" counted in its first part), the
+    // copy's "/" tail after them, then a TAB and the location's label, in character-code order.
+    QList<ElementRow> rows(ElementKind kind) const;
+
+    // What a text typed in the dialog names: the label of one location (exactly as listed), the
+    // literal, or else the name of one location of the Viewpoint as the database compares names.
+    Resolution resolve(const QString& typed) const;
+
+    // Writes one change of an element's allocation, in one transaction: the pair (element, old) moves
+    // to (element, new); a first allocation (old empty) adds the pair; an empty new removes the old
+    // pair; the element's other pairs stay. Storing a pair that is there already changes nothing
+    // (when a move meets it, the old pair goes, so that the element keeps one pair with the new
+    // location). A refusal of the engine comes out as db::Error with nothing written.
+    void store(const QString& elementId, const QString& newLocationId, const QString& oldLocationId) const;
+
+    // The description box's text for an element: "id: name - description" (a Data Store's identifier
+    // with a capital "D"); the empty text when there is no such element.
+    static QString description(ElementKind kind, const QString& elementId);
+
+private:
+    Target m_target;
+    qint64 m_viewpointId;
+    QString m_baseViewpointId;
+    QList<Location> m_locations;
+};
+
+// Whether every row of the grids is allocated (the OK test reads the grids, not the database).
+bool allAllocated(const QList<Cell>& cells);
+
+// The keys of an allocation grid, on their release: Ctrl means Ctrl alone; Enter and Delete are
+// taken whatever the modifiers.
+enum class Key { None, Copy, Cut, Paste, Delete, Modify };
+Key keyFor(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// One buffer for both grids of a window; empty whenever the window loads.
+struct CopyBuffer {
+    std::optional<Cell> cell;
+};
+
+// What a key did to the row: its new cell, if it changed, and whether Modify is to run.
+struct KeyOutcome {
+    std::optional<Cell> cell;
+    bool modify = false;
+};
+
+// The key's effect on an element row: Copy fills the buffer; Paste stores the buffer's location
+// (nothing while the buffer is empty); Cut fills the buffer and removes the pair; Delete removes the
+// pair; Enter asks for Modify. The write comes first: when it fails (db::Error), neither the buffer nor
+// the cell changes.
+KeyOutcome applyKey(const AllocationStep& step, Key key, const QString& elementId, const Cell& cell,
+                    CopyBuffer& buffer);
+
+} // namespace allocation

@@ -1,0 +1,214 @@
+#include "physical/allocation/allocationStepWindow.h"
+
+#include "data/help.h"
+#include "physical/allocation/allocationEditDialog.h"
+#include "physical/allocation/allocationGrid.h"
+#include "physical/allocation/allocationLayout.h"
+#include "platform/guard.h"
+#include "platform/ports.h"
+#include "platform/windowPlacement.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using allocation::ElementKind;
+
+namespace {
+
+const QString kNotAllAllocated = QStringLiteral(
+    "There are some Functions/DataStores not allocated yet.\nComplete the allocation before going ahead");
+
+} // namespace
+
+allocationStepWindow::allocationStepWindow(allocationStepDesign design)
+    : viewpointWizardWindow(design.windowName, design.kind), m_design(std::move(design)) {
+    setWindowTitle(m_design.caption);
+}
+
+void allocationStepWindow::buildControls() {
+    addSubtitle(m_design.subtitle);
+    QPushButton* cmdHelp = addButton(QStringLiteral("cmdHelp"), QStringLiteral("?"));
+    m_dbgFunc = new allocationGrid(
+        QStringLiteral("dbgFunc"),
+        {QStringLiteral("Function ID"), m_design.locationHeader, m_design.hiddenThirdColumn}, client());
+    m_dbgDatastore = new allocationGrid(
+        QStringLiteral("dbgDatastore"),
+        {QStringLiteral("Data Store ID"), m_design.locationHeader, m_design.hiddenThirdColumn}, client());
+    auto* label4 = new QLabel(QStringLiteral("Description:"), client());
+    label4->setObjectName(QStringLiteral("Label4"));
+    m_txtDescr = new QPlainTextEdit(client());
+    m_txtDescr->setObjectName(QStringLiteral("txtDescr"));
+    m_txtDescr->setReadOnly(true);
+    m_txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPushButton* btnModify = addButton(QStringLiteral("btnModify"), QStringLiteral("&Modify"));
+    QPushButton* btnDuplicate = addButton(QStringLiteral("btnDuplicate"), QStringLiteral("Add Duplicates"));
+    QPushButton* backButton = addButton(QStringLiteral("BackButton"), QStringLiteral("Back"));
+    QPushButton* btnSubmit = addButton(QStringLiteral("btnSubmit"), QStringLiteral("&OK"));
+    QPushButton* btnQuit = addButton(QStringLiteral("btnQuit"), QStringLiteral("&Quit"));
+
+    for (allocationGrid* grid : {m_dbgFunc, m_dbgDatastore}) {
+        connect(grid, &allocationGrid::focused, this, [this, grid] { m_activeGrid = grid; });
+        connect(grid, &QTableWidget::cellClicked, this,
+                [this, grid](int row, int) { onGridClicked(grid, row); });
+        connect(grid, &allocationGrid::rowDoubleClicked, this, [this, grid](int) {
+            m_activeGrid = grid;
+            guard::guarded(this, [this] { modify(); });
+        });
+        connect(grid, &allocationGrid::keyReleased, this,
+                [this, grid](allocation::Key key) { onKey(grid, key); });
+    }
+    connect(btnModify, &QPushButton::clicked, this, [this] { guard::guarded(this, [this] { modify(); }); });
+    connect(btnDuplicate, &QPushButton::clicked, this,
+            [this] { guard::guarded(this, [this] { moveTo(m_design.duplicatesWindow); }); });
+    connect(backButton, &QPushButton::clicked, this,
+            [this] { guard::guarded(this, [this] { moveTo(m_design.backWindow); }); });
+    connect(btnSubmit, &QPushButton::clicked, this, &allocationStepWindow::onOk);
+    connect(btnQuit, &QPushButton::clicked, this, [this] { quit(); });
+    connect(cmdHelp, &QPushButton::clicked, this, &allocationStepWindow::onHelp);
+
+    m_activeGrid = m_dbgFunc;
+    setControlRects(allocationLayout::designRects(windowPlacement::minimumSizeFor(objectName())));
+}
+
+void allocationStepWindow::layOut() {
+    if (!m_dbgFunc)
+        return;
+    const allocationLayout::Layout layout = allocationLayout::layOut(
+        controlRects(), windowPlacement::minimumSizeFor(objectName()), fromPixels(width()),
+        fromPixels(height()), fromPixels(client()->width()), fromPixels(client()->height()));
+    setControlRects(layout.rects);
+    if (layout.across) {
+        m_dbgFunc->setColumnWidthsTwips(layout.columnWidth);
+        m_dbgDatastore->setColumnWidthsTwips(layout.columnWidth);
+    }
+}
+
+void allocationStepWindow::initForm() {
+    guard::guarded(this, [this] {
+        beginInitForm();
+        m_copyBuffer = {};
+        m_activeGrid = m_dbgFunc;
+        for (allocationGrid* grid : {m_dbgFunc, m_dbgDatastore}) {
+            const int width = controlRects().value(grid->objectName()).width();
+            grid->setColumnWidthsTwips(controlRects::roundHalfEven((width - 100) / 2.0));
+        }
+        m_step = makeStep();
+        fillGrid(ElementKind::Function);
+        fillGrid(ElementKind::Datastore);
+        showPrepared();
+        m_dbgFunc->setFocus();
+    });
+}
+
+allocationGrid* allocationStepWindow::gridOf(ElementKind kind) const {
+    return kind == ElementKind::Function ? m_dbgFunc : m_dbgDatastore;
+}
+
+allocationGrid* allocationStepWindow::otherGrid(const allocationGrid* grid) const {
+    return grid == m_dbgFunc ? m_dbgDatastore : m_dbgFunc;
+}
+
+ElementKind allocationStepWindow::kindOf(const allocationGrid* grid) const {
+    return grid == m_dbgFunc ? ElementKind::Function : ElementKind::Datastore;
+}
+
+void allocationStepWindow::fillGrid(ElementKind kind) {
+    allocationGrid* grid = gridOf(kind);
+    grid->fill(m_step->rows(kind));
+    if (grid->rowCount() == 0)
+        return;
+    if (!m_design.hiddenThirdColumn)
+        grid->markLocationCell(0);
+    else if (kind == ElementKind::Datastore)
+        grid->markHiddenColumn(0);
+}
+
+void allocationStepWindow::onGridClicked(allocationGrid* grid, int row) {
+    m_activeGrid = grid;
+    guard::guarded(this, [&] {
+        m_txtDescr->clear();
+        m_txtDescr->setPlainText(allocation::AllocationStep::description(kindOf(grid), grid->elementId(row)));
+        grid->markLocationCell(row);
+        if (m_design.hiddenThirdColumn) {
+            allocationGrid* other = otherGrid(grid);
+            other->markHiddenColumn(other->currentRow());
+        }
+    });
+}
+
+void allocationStepWindow::onKey(allocationGrid* grid, allocation::Key key) {
+    m_activeGrid = grid;
+    guard::guarded(this, [&] {
+        const int row = grid->currentRow();
+        if (row < 0)
+            return;
+        const allocation::KeyOutcome outcome =
+            allocation::applyKey(*m_step, key, grid->elementId(row), grid->cellAt(row), m_copyBuffer);
+        if (outcome.cell)
+            grid->setCellAt(row, *outcome.cell);
+        if (outcome.modify)
+            modify();
+    });
+}
+
+void allocationStepWindow::modify() {
+    allocationGrid* grid = m_activeGrid;
+    const int row = grid ? grid->currentRow() : -1;
+    if (row < 0)
+        return;
+    const allocation::Cell old = grid->cellAt(row);
+    const QString elementId = grid->elementId(row);
+    std::unique_ptr<allocationEditDialog> dialog = makeDialog(m_step->locations());
+    dialog->lbl =
+        kindOf(grid) == ElementKind::Function ? QStringLiteral("Function") : QStringLiteral("DataStore");
+    dialog->nome = grid->item(row, 0) ? grid->item(row, 0)->text() : elementId;
+    dialog->allocation = old.label;
+    dialog->allocationId = old.locationId;
+    if (!dialog->showModally())
+        return;
+    const std::optional<allocation::Cell> chosen = chosenCell(*dialog);
+    if (!chosen)
+        return;
+    m_step->store(elementId, chosen->locationId, old.locationId);
+    grid->setCellAt(row, *chosen);
+}
+
+std::optional<allocation::Cell> allocationStepWindow::chosenCell(const allocationEditDialog& dialog) const {
+    if (dialog.allocationListed)
+        return m_step->cellOf(dialog.allocationId);
+    const allocation::Resolution resolution = m_step->resolve(dialog.allocation);
+    switch (resolution.kind) {
+    case allocation::Resolution::Kind::Location:
+        return resolution.cell;
+    case allocation::Resolution::Kind::NotAllocated:
+        return allocation::Cell{};
+    case allocation::Resolution::Kind::Unknown:
+        ports::message(m_design.unknownLocationPrefix + dialog.allocation + m_design.unknownLocationSuffix,
+                       ports::Buttons::Ok, ports::Icon::Exclamation);
+        return std::nullopt;
+    case allocation::Resolution::Kind::Ambiguous:
+        ports::message(m_design.ambiguousLocationPrefix + dialog.allocation +
+                           m_design.ambiguousLocationSuffix,
+                       ports::Buttons::Ok, ports::Icon::Exclamation);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void allocationStepWindow::onOk() {
+    guard::guarded(this, [this] {
+        QList<allocation::Cell> cells = m_dbgFunc->cells();
+        cells.append(m_dbgDatastore->cells());
+        const bool allocated = allocation::allAllocated(cells);
+        if (allocated || !m_step->hasLocations()) {
+            moveTo(m_design.nextWindow);
+            return;
+        }
+        ports::message(kNotAllAllocated, ports::Buttons::Ok, ports::Icon::Exclamation);
+    });
+}
+
+void allocationStepWindow::onHelp() {
+    guard::guarded(this, [this] { help::showHelpTopic(m_design.helpTopic); });
+}

@@ -1,0 +1,39 @@
+#include "physical/dialogs/frmPassOpen.h"
+
+#include "physical/dialogs/passChooserDesign.h"
+#include "physical/dialogs/passManagement.h"
+#include "physical/wizard/viewpointWizardWindow.h"
+#include "platform/busyCursor.h"
+#include "platform/guard.h"
+#include "platform/mainWindowPort.h"
+#include "platform/wizard.h"
+
+#include <QPushButton>
+
+frmPassOpen* frmPassOpen::instance() {
+    return singleInstance<frmPassOpen>([] { return new frmPassOpen(); });
+}
+
+frmPassOpen::frmPassOpen()
+    : viewpointChooserDialog(
+          passChooserDesign::design(windowName(), QStringLiteral("Sub-set Physical Viewpoint: Open"),
+                                    QStringLiteral("&OK"), passManagement::nothingToOpenMessage)) {}
+
+void frmPassOpen::initForm(const QString& openMode) {
+    guard::guarded(this, [&] {
+        if (showWith(passChooserDesign::entries(passManagement::listsOnlyOpenable(openMode))))
+            okButton()->setFocus();
+    });
+}
+
+void frmPassOpen::okChosen(const QVariant& id, const QString& name) {
+    // The entry's own identifier: the Viewpoint opened is the one chosen.
+    passManagement::makeCurrent(id.toLongLong(), name);
+    mainWindowPort::setViewpointMenusEnabled(false);
+    mainWindowPort::setReportMenuEnabled(mainWindowPort::ReportMenu::Functional, true);
+    mainWindowPort::setReportMenuEnabled(mainWindowPort::ReportMenu::Physical, true);
+    unload();
+    busyCursor::show();
+    if (!guard::guarded(nullptr, [] { wizard::openRequiredWindow(QStringLiteral("frmPassOverviewSubSys")); }))
+        viewpointWizardWindow::endOfWizard(ViewpointKind::Physical);
+}

@@ -1,0 +1,30 @@
+#include "physical/dialogs/passChooserDesign.h"
+
+#include "data/sharedVars.h"
+#include "physical/dialogs/passManagement.h"
+
+namespace passChooserDesign {
+
+viewpointChooserDesign design(const QString& windowName, const QString& caption, const QString& okCaption,
+                              const QString& nothingToListMessage) {
+    viewpointChooserDesign d;
+    d.windowName = windowName;
+    d.caption = caption;
+    d.okCaption = okCaption;
+    d.nothingToListMessage = nothingToListMessage;
+    d.description = [](const QVariant& id) {
+        return passManagement::physicalViewpointDescription(id.toLongLong());
+    };
+    d.basedOn = [](const QVariant& id) { return passManagement::basedOnText(id.toLongLong()); };
+    d.showCurrentViewpoint = [] { sharedVars::showCurrentPass(); };
+    return d;
+}
+
+QList<viewpointDialog::Entry> entries(bool onlyOpenable) {
+    QList<viewpointDialog::Entry> list;
+    for (const passManagement::ViewpointEntry& entry : passManagement::physicalViewpoints(onlyOpenable))
+        list.append({entry.id, entry.name});
+    return list;
+}
+
+} // namespace passChooserDesign

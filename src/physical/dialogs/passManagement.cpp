@@ -1,0 +1,182 @@
+#include "physical/dialogs/passManagement.h"
+
+#include "data/Database.h"
+#include "data/lookups.h"
+#include "data/sharedVars.h"
+#include "data/tools.h"
+#include "platform/ports.h"
+
+#include <QLocale>
+
+namespace passManagement {
+
+namespace {
+
+using sharedVars::database;
+
+// The program holds a Physical Viewpoint's number in 16 bits.
+constexpr qint64 kLargestViewpoint = 32767;
+
+QList<ViewpointEntry> entries(const QString& sql, const QVariantList& params, bool numericId) {
+    QList<ViewpointEntry> list;
+    db::Recordset rs = database().openRecordset(sql, db::RecordsetType::Snapshot, params);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QVariant id = numericId ? QVariant(rs.value(QStringLiteral("oid")).toLongLong())
+                                      : QVariant(rs.text(QStringLiteral("oid")));
+        list.append({id, rs.text(QStringLiteral("name"))});
+    }
+    rs.close();
+    return list;
+}
+
+QString firstText(const QString& sql, const QVariantList& params) {
+    db::Recordset rs = database().openRecordset(sql, db::RecordsetType::ForwardOnly, params);
+    return lookups::getFieldValueAndClose(rs, QStringLiteral("value"));
+}
+
+} // namespace
+
+QString nameExistsMessage(const QString& cleanedName) {
+    return QStringLiteral("Invalid name selected. A Physical System named ") + cleanedName +
+           QStringLiteral(" already exists");
+}
+
+QString insertedMessage(const QString& cleanedName) {
+    return QStringLiteral("Inserted new Physical Viewpoint ") + cleanedName;
+}
+
+QList<ViewpointEntry> completeFunctionalViewpoints() {
+    return entries(QStringLiteral("SELECT architectureSubsetID AS oid, name FROM ArchitectureSubset"
+                                  " WHERE status >= ? ORDER BY name"),
+                   {int(sharedVars::fassComplete)}, false);
+}
+
+QString functionalViewpointDescription(const QString& architectureSubsetID) {
+    return firstText(
+        QStringLiteral("SELECT description AS value FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
+        {architectureSubsetID});
+}
+
+bool listsOnlyOpenable(const QString& openMode) {
+    return openMode.left(1).toLower() == QStringLiteral("c");
+}
+
+QList<ViewpointEntry> physicalViewpoints(bool onlyOpenable) {
+    if (onlyOpenable)
+        return entries(QStringLiteral("SELECT physicalSystemID AS oid, name FROM PhysicalSystem"
+                                      " WHERE status <= ? ORDER BY name"),
+                       {int(sharedVars::passNoModules)}, true);
+    return entries(QStringLiteral("SELECT physicalSystemID AS oid, name FROM PhysicalSystem ORDER BY name"),
+                   {}, true);
+}
+
+QString physicalViewpointDescription(qint64 physicalSystemID) {
+    return firstText(
+        QStringLiteral("SELECT description AS value FROM PhysicalSystem WHERE physicalSystemID = ?"),
+        {physicalSystemID});
+}
+
+QString basedOnText(qint64 physicalSystemID) {
+    return QStringLiteral("Based on ") +
+           firstText(QStringLiteral(
+                         "SELECT ArchitectureSubset.name AS value FROM ArchitectureSubset"
+                         " INNER JOIN PhysicalSystem ON ArchitectureSubset.architectureSubsetID ="
+                         " PhysicalSystem.architectureSubsetID WHERE PhysicalSystem.physicalSystemID = ?"),
+                     {physicalSystemID});
+}
+
+QString generatedDescription(const QDate& date) {
+    return QStringLiteral("Generated on ") + QLocale::system().toString(date, QLocale::LongFormat);
+}
+
+bool descriptionIsGenerated(const QString& description, const QString& lastGenerated) {
+    return description.isEmpty() || (!lastGenerated.isEmpty() && description == lastGenerated);
+}
+
+QString cleanName(const QString& typed) {
+    return tools::cleanForSQL(typed);
+}
+
+QString cleanDescription(const QString& typed) {
+    return tools::cleanForSQL(typed);
+}
+
+Outcome create(const QString& typedName, const QString& typedDescription, const QString& architectureSubsetID,
+               const QString& functionalName) {
+    auto refuse = [](const QString& text) {
+        ports::message(text, ports::Buttons::Ok, ports::Icon::Exclamation);
+        return Outcome::Refused;
+    };
+    const QString name = cleanName(typedName);
+    // A name of blanks alone would be stored as an empty name.
+    if (name.isEmpty())
+        return refuse(emptyNameMessage);
+    const QString description = cleanDescription(typedDescription);
+    if (description.size() > maximumDescriptionLength)
+        return refuse(descriptionTooLongMessage);
+    if (lookups::PhysicalSystemAlreadyExists(name))
+        return refuse(nameExistsMessage(name));
+
+    qint64 id = 0;
+    try {
+        db::Database& db = database();
+        db::Transaction transaction(db);
+        // No description is no value, not a text that would read as one.
+        db.execute(
+            QStringLiteral("INSERT INTO PhysicalSystem (name, description, status, architectureSubsetID)"
+                           " VALUES (?, ?, ?, ?)"),
+            {name, description.isEmpty() ? QVariant() : QVariant(description), int(sharedVars::passCreated),
+             architectureSubsetID});
+        id = db.lastInsertRowId();
+        const QVariant stored = db.scalar(
+            QStringLiteral("SELECT COUNT(*) FROM PhysicalSystem WHERE physicalSystemID = ? AND name = ?"),
+            {id, name});
+        if (stored.toInt() != 1)
+            throw db::Error(db::errInvalidOperation,
+                            QStringLiteral("The new row of PhysicalSystem cannot be read back."));
+        if (id < 1 || id > kLargestViewpoint)
+            throw db::Error(db::errInvalidOperation,
+                            QStringLiteral("The new Physical Viewpoint would have the number %1; the program "
+                                           "holds numbers from 1 to %2 only.")
+                                .arg(id)
+                                .arg(kLargestViewpoint));
+        transaction.commit();
+    } catch (const db::Error& error) {
+        ports::message(notStoredMessage + u'\n' + error.numberAndDescription(), ports::Buttons::Ok,
+                       ports::Icon::Critical);
+        return Outcome::NotStored;
+    }
+
+    ports::message(insertedMessage(name), ports::Buttons::Ok, ports::Icon::None);
+    sharedVars::currentPassOid = qint16(id);
+    sharedVars::currentPassName = name;
+    sharedVars::currentFassOid = architectureSubsetID;
+    sharedVars::currentFassName = functionalName;
+    sharedVars::showCurrentPass();
+    return Outcome::Created;
+}
+
+void makeCurrent(qint64 physicalSystemID, const QString& name) {
+    if (physicalSystemID < 1 || physicalSystemID > kLargestViewpoint)
+        throw db::Error(db::errInvalidOperation,
+                        QStringLiteral("The Physical Viewpoint number %1 is beyond the numbers from 1 to %2 "
+                                       "that the program holds.")
+                            .arg(physicalSystemID)
+                            .arg(kLargestViewpoint));
+    const QString architectureSubsetID =
+        firstText(QStringLiteral("SELECT architectureSubsetID AS value FROM PhysicalSystem"
+                                 " WHERE physicalSystemID = ?"),
+                  {physicalSystemID});
+    const QString functionalName = lookups::getArchitectureSubsetNameByID(architectureSubsetID);
+    sharedVars::currentPassName = name;
+    sharedVars::currentPassOid = qint16(physicalSystemID);
+    sharedVars::currentFassOid = architectureSubsetID;
+    sharedVars::currentFassName = functionalName;
+    sharedVars::showCurrentPass();
+}
+
+bool deleteViewpoint(qint64 physicalSystemID) {
+    return lookups::deletePhysicalSystemByID(QString::number(physicalSystemID), true);
+}
+
+} // namespace passManagement

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/viewpointDialog.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// What an Open or Delete dialog of Physical or Organisational Viewpoints lists and shows.
+struct viewpointChooserDesign {
+    QString windowName;
+    QString caption;
+    QString okCaption; // "&OK", "&Delete"
+    // The message, and the dialog closes, when there is nothing to list.
+    QString nothingToListMessage;
+    // The description and the "Based on ..." text of a listed Viewpoint, by its identifier.
+    std::function<QString(const QVariant& id)> description;
+    std::function<QString(const QVariant& id)> basedOn;
+    // The status bar's current Viewpoint of the kind, shown again by Quit.
+    std::function<void()> showCurrentViewpoint;
+};
+
+// The Open and Delete dialogs: the Viewpoints by name (cmbSource, each entry carrying its
+// identifier), the base Functional Viewpoint of the chosen one (AssociatedFVP) and its description,
+// the button that acts on it (btnOk) and Quit. Quit and the close box show the current Viewpoint and
+// switch the Viewpoint and database menus back on.
+class viewpointChooserDialog : public viewpointDialog {
+    Q_OBJECT
+protected:
+    explicit viewpointChooserDialog(viewpointChooserDesign design);
+
+    // Places and shows the dialog with the menus off and lists the entries; with none it says so,
+    // switches the menus back on and closes (false).
+    bool showWith(const QList<viewpointDialog::Entry>& entries);
+    // What btnOk does with the chosen entry.
+    virtual void okChosen(const QVariant& id, const QString& name) = 0;
+
+    QPushButton* okButton() const { return m_btnOk; }
+    // The menus back on, and the dialog closed after its own work.
+    void closeWithMenusOn();
+
+private:
+    void showEntry(int index);
+    void onOk();
+    void quitActions() override;
+
+    viewpointChooserDesign m_design;
+    QComboBox* m_cmbSource = nullptr;
+    QLabel* m_associatedFvp = nullptr;
+    QPlainTextEdit* m_txtDescr = nullptr;
+    QPushButton* m_btnOk = nullptr;
+};

@@ -1,0 +1,106 @@
+#include "physical/grid/listStepWindow.h"
+
+#include "data/help.h"
+#include "physical/grid/listGrid.h"
+#include "physical/grid/listStepLayout.h"
+#include "platform/guard.h"
+#include "platform/ports.h"
+#include "platform/windowPlacement.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+listStepWindow::listStepWindow(listStepDesign design)
+    : viewpointWizardWindow(design.windowName, design.kind), m_design(std::move(design)) {
+    setWindowTitle(m_design.caption);
+}
+
+void listStepWindow::buildControls() {
+    m_lblSubTitle = addSubtitle(m_design.subtitle);
+    QPushButton* cmdHelp = addButton(QStringLiteral("cmdHelp"), QStringLiteral("?"));
+    m_grid = new listGrid(m_design.gridName, m_design.grid, client());
+    QPushButton* btnModify = addButton(QStringLiteral("btnModify"), QStringLiteral("&Modify"));
+    QPushButton* cmdNew = addButton(QStringLiteral("cmdNew"), QStringLiteral("&New"));
+    QPushButton* btnDelete = addButton(QStringLiteral("btnDelete"), QStringLiteral("&Delete"));
+    QPushButton* btnSubmit = addButton(QStringLiteral("btnSubmit"), QStringLiteral("&OK"));
+    QPushButton* btnQuit = addButton(QStringLiteral("btnQuit"), QStringLiteral("&Quit"));
+
+    connect(btnModify, &QPushButton::clicked, this, &listStepWindow::onModify);
+    connect(cmdNew, &QPushButton::clicked, this, &listStepWindow::onNew);
+    connect(btnDelete, &QPushButton::clicked, this, &listStepWindow::onDelete);
+    connect(btnSubmit, &QPushButton::clicked, this, &listStepWindow::onOk);
+    connect(btnQuit, &QPushButton::clicked, this, [this] { quit(); });
+    connect(cmdHelp, &QPushButton::clicked, this, &listStepWindow::onHelp);
+    connect(m_grid, &listGrid::modifyRequested, this, &listStepWindow::onModify);
+    connect(m_grid, &listGrid::deleteRequested, this, &listStepWindow::onDelete);
+    connect(m_grid, &listGrid::newRequested, this, &listStepWindow::onNew);
+
+    setControlRects(
+        listStepLayout::designRects(m_design.gridName, windowPlacement::minimumSizeFor(objectName())));
+    m_grid->setVisibleColumnWidths(controlRects().value(m_design.gridName).width());
+}
+
+void listStepWindow::layOut() {
+    if (!m_grid)
+        return;
+    const listStepLayout::Layout layout = listStepLayout::layOut(
+        controlRects(), m_design.gridName, windowPlacement::minimumSizeFor(objectName()), fromPixels(width()),
+        fromPixels(height()), fromPixels(client()->width()), fromPixels(client()->height()));
+    setControlRects(layout.rects);
+    if (layout.across)
+        m_grid->setVisibleColumnWidths(layout.rects.value(m_design.gridName).width());
+}
+
+void listStepWindow::initForm() {
+    guard::guarded(this, [this] {
+        beginInitForm();
+        m_grid->setVisibleColumnWidths(controlRects().value(m_design.gridName).width());
+        refreshGrid();
+        showPrepared();
+        m_grid->setFocus();
+    });
+}
+
+void listStepWindow::refreshGrid() {
+    m_grid->fill(readRows());
+}
+
+void listStepWindow::afterChange(bool written) {
+    // A refused write has been taken back and shown: the grid shows again what is stored.
+    if (!written)
+        guard::guarded(this, [this] { refreshGrid(); });
+}
+
+void listStepWindow::onModify() {
+    afterChange(guard::guarded(this, [this] {
+        const int row = m_grid->rowFor(listGridTable::Action::Modify);
+        if (row >= 0)
+            modifyEntry(row);
+    }));
+}
+
+void listStepWindow::onNew() {
+    afterChange(guard::guarded(this, [this] { newEntry(); }));
+}
+
+void listStepWindow::onDelete() {
+    afterChange(guard::guarded(this, [this] {
+        const int row = m_grid->rowFor(listGridTable::Action::Delete);
+        if (row >= 0)
+            deleteEntry(row);
+    }));
+}
+
+void listStepWindow::onOk() {
+    guard::guarded(this, [this] {
+        if (m_grid->rowCount() == 0) {
+            ports::message(m_design.nothingCreatedMessage, ports::Buttons::Ok, ports::Icon::Exclamation);
+            return;
+        }
+        moveTo(m_design.nextWindow);
+    });
+}
+
+void listStepWindow::onHelp() {
+    guard::guarded(this, [this] { help::showHelpTopic(m_design.helpTopic); });
+}

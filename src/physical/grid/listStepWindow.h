@@ -1,0 +1,66 @@
+#pragma once
+
+#include "physical/grid/listGridTable.h"
+#include "physical/wizard/viewpointWizardWindow.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QPushButton;
+class listGrid;
+
+// What a list step window is: its names and texts, its grid's column table, and where OK leads.
+struct listStepDesign {
+    QString windowName;
+    QString caption;
+    QString subtitle;
+    QString helpTopic;
+    ViewpointKind kind = ViewpointKind::Physical;
+    QString gridName;
+    listGridTable::Table grid;
+    // OK's refusal while the grid holds no row ("No Subsystems created").
+    QString nothingCreatedMessage;
+    QString nextWindow;
+};
+
+// The window of a list step of the Physical and Organisational wizards (Sub-systems, Organisations):
+// the list grid with Modify, New and Delete beside it, OK and Quit. Every change is written at once
+// and the grid is filled again from the database after it. A step gives its design and its rows and
+// writes; the grid rules, the keys, the sizing, the layout, the hand-over and the quit rule are here.
+class listStepWindow : public viewpointWizardWindow {
+    Q_OBJECT
+public:
+    // Fills the grid afresh from the database and shows the window, the focus on the grid.
+    void initForm();
+
+protected:
+    explicit listStepWindow(listStepDesign design);
+
+    // The rows of the grid, the cells in the column table's order.
+    virtual QList<QStringList> readRows() = 0;
+    // New (the button or Insert), Modify and Delete (after the grid's checks) on a grid row.
+    virtual void newEntry() = 0;
+    virtual void modifyEntry(int row) = 0;
+    virtual void deleteEntry(int row) = 0;
+
+    listGrid* grid() const { return m_grid; }
+    // The grid filled again from the database.
+    void refreshGrid();
+
+    void buildControls() override;
+    void layOut() override;
+
+private:
+    void afterChange(bool written);
+    void onModify();
+    void onNew();
+    void onDelete();
+    void onOk();
+    void onHelp();
+
+    listStepDesign m_design;
+    QLabel* m_lblSubTitle = nullptr;
+    listGrid* m_grid = nullptr;
+};

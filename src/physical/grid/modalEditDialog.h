@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The protocol of the modal edit dialogs of the Physical and Organisational wizards, which differ in
+// their second member, their labels and their list:
+// 1. the caller sets the public members (nome and the dialog's second member) and calls showModally;
+// 2. on loading the dialog fills its list, then puts the members into its controls;
+// 3. OK (the button, or Enter released in the name box or the list) does nothing, without a message,
+//    while the name or (where the list is required) the list's text is empty; otherwise it copies the
+//    texts, as typed, into the members, sets bOK and closes;
+// 4. Cancel, the close box and Escape set bOK to False and close;
+// 5. the caller reads bOK and, when True, the members, then lets the dialog go (one dialog per showing).
+class modalEditDialog : public QDialog {
+    Q_OBJECT
+public:
+    // True only when the last showing ended with OK.
+    bool bOK = false;
+    // The name, or the element's identifier in an allocation dialog.
+    QString nome;
+
+    // Loads the dialog (its list, then the members into its controls) and shows it modally; returns
+    // bOK.
+    bool showModally();
+
+    QLineEdit* nameBox() const { return m_txtName; }
+    QComboBox* listBox() const { return m_list; }
+
+protected:
+    struct Design {
+        QString windowName;
+        QString caption;
+        QString nameLabelName; // objectName of the name's label
+        QString nameLabel;
+        QString listName; // objectName of the combo box
+        QString listLabel;
+        bool nameEditable = true;
+        bool listRequired = true;
+        // The window's size in twips, its border included.
+        int widthTwips = 4710;
+        int heightTwips = 1470;
+    };
+
+    modalEditDialog(const Design& design, QWidget* owner);
+
+    // Fills the list (CaricaCmb, fillAllocationCombo).
+    virtual void fillList() = 0;
+    virtual QString secondMember() const = 0;
+    virtual void setSecondMember(const QString& text) = 0;
+    // Puts the members into the controls; by default the name box takes nome and the list's text the
+    // second member.
+    virtual void membersToControls();
+    // After OK has copied the texts, before the dialog closes.
+    virtual void confirmed() {}
+
+    QLabel* nameLabel() const { return m_nameLabel; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void tryOk();
+    void cancel();
+
+    Design m_design;
+    QLabel* m_nameLabel = nullptr;
+    QLineEdit* m_txtName = nullptr;
+    QLabel* m_listLabel = nullptr;
+    QComboBox* m_list = nullptr;
+    QPushButton* m_cmdOK = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+};

@@ -1,0 +1,77 @@
+#include "physical/subsystems/frmPassOverviewSubSys.h"
+
+#include "data/sharedVars.h"
+#include "physical/grid/listGrid.h"
+#include "physical/subsystems/frmModifySubSystem.h"
+#include "physical/subsystems/subSystemsStep.h"
+#include "platform/ports.h"
+
+namespace {
+
+// The grid's columns: the fixed blank, subsystemID and physicalSystemID hidden, then what is shown.
+enum Column { Blank, SubsystemId, PhysicalSystemId, Name, Location };
+
+listStepDesign design() {
+    listStepDesign d;
+    d.windowName = frmPassOverviewSubSys::windowName();
+    d.caption = QStringLiteral("Sub-set Physical Viewpoint");
+    d.subtitle = QStringLiteral(" Definition of Sub-systems");
+    d.helpTopic = QStringLiteral("p_ss");
+    d.kind = ViewpointKind::Physical;
+    d.gridName = QStringLiteral("dbgSubSys");
+    d.grid.columns = {{QString(), true},
+                      {QString(), true},
+                      {QString(), true},
+                      {QStringLiteral("Name"), false},
+                      {QStringLiteral("Location"), false}};
+    d.grid.noRowToModify = QStringLiteral("No SubSystem to modify");
+    d.grid.noRowToDelete = QStringLiteral("No SubSystem to delete");
+    d.grid.invalidRow = QStringLiteral("Invalid SubSystem selected");
+    d.nothingCreatedMessage = QStringLiteral("No Subsystems created");
+    d.nextWindow = QStringLiteral("frmPassOvwAllocSubSys");
+    return d;
+}
+
+} // namespace
+
+frmPassOverviewSubSys* frmPassOverviewSubSys::instance() {
+    return singleInstance<frmPassOverviewSubSys>([] { return new frmPassOverviewSubSys(); });
+}
+
+frmPassOverviewSubSys::frmPassOverviewSubSys() : listStepWindow(design()) {}
+
+QList<QStringList> frmPassOverviewSubSys::readRows() {
+    return subSystemsStep::gridRows(sharedVars::currentPassOid);
+}
+
+void frmPassOverviewSubSys::newEntry() {
+    frmModifySubSystem dialog(subSystemsStep::locationList(sharedVars::currentPassOid), this);
+    dialog.nome.clear();
+    dialog.location.clear();
+    if (!dialog.showModally())
+        return;
+    subSystemsStep::insertSubSystem(sharedVars::currentPassOid, dialog.nome, dialog.location);
+    refreshGrid();
+}
+
+void frmPassOverviewSubSys::modifyEntry(int row) {
+    frmModifySubSystem dialog(subSystemsStep::locationList(sharedVars::currentPassOid), this);
+    dialog.nome = grid()->cell(row, Name);
+    dialog.location = grid()->cell(row, Location);
+    if (!dialog.showModally())
+        return;
+    const QString subsystemID = grid()->cell(row, SubsystemId);
+    grid()->setCell(row, Name, dialog.nome);
+    grid()->setCell(row, Location, dialog.location);
+    subSystemsStep::updateSubSystem(sharedVars::currentPassOid, subsystemID, dialog.nome, dialog.location);
+    refreshGrid();
+}
+
+void frmPassOverviewSubSys::deleteEntry(int row) {
+    const QString question = QStringLiteral("Deleting SubSystem ") + grid()->cell(row, Name) +
+                             QStringLiteral(" plus other related elements... are you sure?");
+    if (ports::message(question, ports::Buttons::YesNo, ports::Icon::Question) != ports::Answer::Yes)
+        return;
+    subSystemsStep::deleteSubSystem(grid()->cell(row, SubsystemId));
+    refreshGrid();
+}

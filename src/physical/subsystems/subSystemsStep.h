@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The Sub-systems of a Physical Viewpoint, without a window: the rows of the list grid, the location
+// list of the edit dialog and the three writes. Names and locations are stored as typed (a new
+// Sub-system's location with one blank after it); every value is bound. A database failure comes
+// out as db::Error with nothing written.
+namespace subSystemsStep {
+
+inline const QString undefinedLocation = QStringLiteral("undefined");
+
+// The grid's cells: a blank, subsystemID, physicalSystemID, name, location; by name.
+QList<QStringList> gridRows(qint64 physicalSystemID);
+
+// "undefined", then every other location that the Viewpoint's Sub-systems store, once, in order.
+QStringList locationList(qint64 physicalSystemID);
+
+void insertSubSystem(qint64 physicalSystemID, const QString& name, const QString& location);
+void updateSubSystem(qint64 physicalSystemID, const QString& subsystemID, const QString& name,
+                     const QString& location);
+// Removes the Sub-system with its Modules, their allocations, the physical data flows at those
+// Modules with the links of those flows to functional data flows, and its own allocations, in one
+// transaction.
+void deleteSubSystem(const QString& subsystemID);
+
+} // namespace subSystemsStep
