@@ -201,9 +201,12 @@ Measure::~Measure() {
 }
 
 int printSummary() {
-    // Targets: a logic action at most 3 times its floor at the large scale, a window's fill at most
-    // 10 times; from one to large, time growing at most 1.5 times as fast as the rows handled.
+    // Targets: a logic action at most 3 times its floor at the large scale (the consistency check,
+    // which runs the database's ten stored queries against one read of the chosen flows, at most 10
+    // times), a window's fill at most 10 times; from one to large, time growing at most 1.5 times as
+    // fast as the rows handled.
     const double logicTarget = 3.0;
+    const double checkTarget = 10.0;
     const double windowTarget = 10.0;
     const double growthTarget = 1.5;
     int missed = 0;
@@ -220,7 +223,8 @@ int printSummary() {
         auto ratio = [](const Figure& f) { return f.floorNs > 0 ? f.actionNs / f.floorNs : 0.0; };
         QStringList verdict;
         if (large.measured && (kind == Kind::Logic || kind == Kind::Window)) {
-            const double target = kind == Kind::Logic ? logicTarget : windowTarget;
+            const bool isCheck = row.action == QLatin1String("check.logic");
+            const double target = kind == Kind::Logic ? (isCheck ? checkTarget : logicTarget) : windowTarget;
             if (ratio(large) > target) {
                 verdict.append(QStringLiteral("ratio>%1").arg(target));
                 ++missed;

@@ -17,24 +17,27 @@ using benchSupport::Scale;
 
 namespace {
 
-// What the check must read: every chosen Data Flow with its two ends, and every chosen Function,
-// Data Store, Terminator and Actor with its name.
+// The floor of the check: the bare read of the Viewpoint's chosen Data Flows with their two ends,
+// which every class of the check is about.
 const char* const checkFloor =
     "SELECT d.dataflowID, d.name, d.parentID, d.parentType, d.targetID, d.targetType FROM "
-    "RelationArchitectureDataflow r "
-    "JOIN Dataflow d ON d.dataflowID = r.dataflowID WHERE r.architectureSubsetID = ?1 "
-    "UNION ALL SELECT r.functionID, f.name, NULL, NULL, NULL, NULL FROM RelationArchitectureFunction r LEFT "
-    "JOIN "
-    "Function f ON f.functionID = r.functionID WHERE r.architectureSubsetID = ?1 "
+    "RelationArchitectureDataflow r JOIN Dataflow d ON d.dataflowID = r.dataflowID "
+    "WHERE r.architectureSubsetID = ?1";
+
+// The floor of the check window: every chosen Data Flow with its two ends, and every chosen
+// Function, Data Store, Terminator and Actor with its name.
+const char* const windowFloor =
+    "SELECT d.dataflowID, d.name, d.parentID, d.parentType, d.targetID, d.targetType FROM "
+    "RelationArchitectureDataflow r JOIN Dataflow d ON d.dataflowID = r.dataflowID "
+    "WHERE r.architectureSubsetID = ?1 "
+    "UNION ALL SELECT r.functionID, f.name, NULL, NULL, NULL, NULL FROM RelationArchitectureFunction r "
+    "LEFT JOIN Function f ON f.functionID = r.functionID WHERE r.architectureSubsetID = ?1 "
     "UNION ALL SELECT r.datastoreID, s.name, NULL, NULL, NULL, NULL FROM RelationArchitectureDatastore r "
-    "LEFT JOIN "
-    "Datastore s ON s.datastoreID = r.datastoreID WHERE r.architectureSubsetID = ?1 "
+    "LEFT JOIN Datastore s ON s.datastoreID = r.datastoreID WHERE r.architectureSubsetID = ?1 "
     "UNION ALL SELECT r.terminatorID, t.name, NULL, NULL, NULL, NULL FROM RelationArchitectureTerminator r "
-    "LEFT JOIN "
-    "Terminator t ON t.terminatorID = r.terminatorID WHERE r.architectureSubsetID = ?1 "
-    "UNION ALL SELECT r.actorID, a.name, NULL, NULL, NULL, NULL FROM RelationArchitectureActor r LEFT JOIN "
-    "Actor a "
-    "ON a.actorID = r.actorID WHERE r.architectureSubsetID = ?1";
+    "LEFT JOIN Terminator t ON t.terminatorID = r.terminatorID WHERE r.architectureSubsetID = ?1 "
+    "UNION ALL SELECT r.actorID, a.name, NULL, NULL, NULL, NULL FROM RelationArchitectureActor r "
+    "LEFT JOIN Actor a ON a.actorID = r.actorID WHERE r.architectureSubsetID = ?1";
 
 int iterationsFor(const Scale& scale, int large, int one) {
     return scale.name == QLatin1String("large") ? large : one;
@@ -48,8 +51,10 @@ void registerFor(const Scale* scale) {
         const QString subject = vp == QLatin1String(architectureGenerator::kViewpointId)
                                     ? QStringLiteral("Check(status6)")
                                     : QStringLiteral("Check(errors)");
+        // The check's ten queries vary more from run to run than one read: more iterations at the
+        // large scale keep the median steady.
         benchSupport::registerBenchmark(
-            prefix + subject + QStringLiteral("/check.logic"), iterationsFor(*scale, 5, 30),
+            prefix + subject + QStringLiteral("/check.logic"), iterationsFor(*scale, 11, 30),
             [=](benchmark::State& state) {
                 Measure m(state, scale->name, subject, QStringLiteral("check.logic"), Kind::Logic);
                 for (auto _ : state) {
@@ -81,7 +86,7 @@ void registerFor(const Scale* scale) {
                         state.SkipWithError("the check failed");
                         return;
                     }
-                    m.floor([&] { return benchSupport::bareRead(scale->bare, checkFloor, {vp}); });
+                    m.floor([&] { return benchSupport::bareRead(scale->bare, windowFloor, {vp}); });
                 }
             });
     }

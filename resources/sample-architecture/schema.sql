@@ -120,6 +120,9 @@ CREATE TABLE Dataflow (
 CREATE INDEX idxDataflowParent ON Dataflow (parentID);
 CREATE INDEX idxDataflowTarget ON Dataflow (targetID);
 CREATE INDEX idxDataflowName ON Dataflow (name);
+-- An end by its type and element: the flows at one element, and the flows of one type of end.
+CREATE INDEX idxDataflowParentEnd ON Dataflow (parentType, parentID);
+CREATE INDEX idxDataflowTargetEnd ON Dataflow (targetType, targetID);
 
 CREATE TABLE Terminator (
     terminatorID VARCHAR(60) COLLATE NOCASE NOT NULL,
@@ -174,7 +177,9 @@ CREATE TABLE RelationArchitectureDataflow (
 );
 
 CREATE INDEX idxRelationArchitectureDataflowSubset ON RelationArchitectureDataflow (architectureSubsetID);
-CREATE INDEX idxRelationArchitectureDataflowElement ON RelationArchitectureDataflow (dataflowID);
+-- By the flow first: whether a Viewpoint has chosen a flow is found by the flow's number, before
+-- the Viewpoint's identifier is compared.
+CREATE UNIQUE INDEX idxRelationArchitectureDataflowElement ON RelationArchitectureDataflow (dataflowID, architectureSubsetID);
 
 CREATE TABLE RelationArchitectureDatastore (
     architectureSubsetID VARCHAR(60) COLLATE NOCASE NOT NULL,

@@ -1,18 +1,23 @@
+-- The chosen Functions that no chosen Data Flow has at either end. Each one's flows are looked up by
+-- their ends (idxDataflowParentEnd, idxDataflowTargetEnd) rather than by reading every chosen flow.
 SELECT RelationArchitectureFunction.functionID, Function.name AS Name
 FROM RelationArchitectureFunction
 LEFT JOIN Function ON Function.functionID = RelationArchitectureFunction.functionID
 WHERE RelationArchitectureFunction.architectureSubsetID = {Architecture Subset ID}
-  AND RelationArchitectureFunction.functionID NOT IN (
-      SELECT Dataflow.parentID
-      FROM RelationArchitectureDataflow
-      JOIN Dataflow ON Dataflow.dataflowID = RelationArchitectureDataflow.dataflowID
-      WHERE RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID}
-        AND Dataflow.parentType = 'F' AND Dataflow.parentID IS NOT NULL
-      UNION ALL
-      SELECT Dataflow.targetID
-      FROM RelationArchitectureDataflow
-      JOIN Dataflow ON Dataflow.dataflowID = RelationArchitectureDataflow.dataflowID
-      WHERE RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID}
-        AND Dataflow.targetType = 'F' AND Dataflow.targetID IS NOT NULL
+  AND NOT EXISTS (
+      SELECT 1
+      FROM Dataflow
+      CROSS JOIN RelationArchitectureDataflow
+        ON RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID}
+       AND RelationArchitectureDataflow.dataflowID = Dataflow.dataflowID
+      WHERE Dataflow.parentType = 'F' AND Dataflow.parentID = RelationArchitectureFunction.functionID
+  )
+  AND NOT EXISTS (
+      SELECT 1
+      FROM Dataflow
+      CROSS JOIN RelationArchitectureDataflow
+        ON RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID}
+       AND RelationArchitectureDataflow.dataflowID = Dataflow.dataflowID
+      WHERE Dataflow.targetType = 'F' AND Dataflow.targetID = RelationArchitectureFunction.functionID
   )
 ORDER BY RelationArchitectureFunction.functionID

@@ -67,8 +67,8 @@ struct FassFindings {
     QList<MissingEnd> missingActors;
     QList<SingleFlowElement> functionsWithOneDataflow;
     QList<SingleFlowElement> datastoresWithOneDataflow;
-    // How many classes have been read, in their order: findingClassCount after a complete run, 0
-    // after a failure.
+    // How many classes have been read whole, in their order: findingClassCount after a complete
+    // run; after a failure, the classes before the one that failed (whose rows read so far stay).
     int classesExamined = 0;
 
     // The findings of one class (E1 to E4, E5 to E8, W1 and W2 respectively).
@@ -90,13 +90,14 @@ struct FassFindings {
 // or later. Every other identifier (none, or a leading ".") is a Terminator's.
 bool isActorIdentifier(const QString& id);
 
-// Reads every class for a Viewpoint: the chosen flows and the chosen elements once each, then the
-// names of missing ends and the reference flows of unconnected elements in one read each; the
-// classes follow the rules of their stored queries (qryFwithoutDF ... qryDCountDFOne) and come in
-// their order. A database failure throws db::Error; `findings` then holds no class.
+// Reads every class for a Viewpoint by running the database's stored query of the class, once and
+// in the order of the classes (qryFwithoutDF ... qryMissActorsUnderDF; qryFCountDFOne and
+// qryDCountDFOne joined with the chosen flows), with the reference flows of each unconnected
+// element. A stored query that the database lacks, or any database failure, stops the reading where
+// it occurs and throws db::Error; `findings` then holds what had been read.
 void findInconsistencies(db::Database& database, const QString& architectureSubsetID, FassFindings& findings);
 
-// The formatted report of the classes examined: the header, the classes, and each summary once the
+// The formatted report of what has been read: the header, the classes, and each summary once the
 // classes that it sums have been examined.
 textRuns::TextRuns report(const FassFindings& findings);
 

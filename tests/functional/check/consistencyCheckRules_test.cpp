@@ -1,17 +1,16 @@
-// The check derives its ten classes from one read of the chosen flows; the stored queries of those
-// classes (which the missing-elements window also shows) state the same rules in SQL. Here both
-// run on many selections of the sample, with flows added that test the rules' corners, and must
-// agree row for row and in order.
+// The check's classes are what the database's stored queries return: the catalogue's SQL decides,
+// also on data at the rules' corners (Null and empty names and ends, identifiers with odd
+// characters, one element written in two cases).
 #include "functional/check/consistencyCheck.h"
 
 #include "data/Database.h"
-#include "data/Recordset.h"
+#include "data/sharedVars.h"
+#include "scriptedPorts.h"
 #include "tempDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <random>
 
 [[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
@@ -32,239 +31,200 @@ namespace consistencyCheck {
 }
 } // namespace consistencyCheck
 
-using consistencyCheck::FassFindings;
 using consistencyCheck::FindingClass;
+using consistencyCheck::MissingEnd;
+using consistencyCheck::SingleFlowElement;
+using consistencyCheck::UnconnectedElement;
 
 namespace {
 
 const QString viewpoint = QStringLiteral("Arch21/12/2026-09:00:00-001");
-const QString subset = QStringLiteral("Architecture Subset ID");
+const QVariant none{QMetaType(QMetaType::QString)};
 
-// The classes as their stored queries give them.
-FassFindings byStoredQueries(db::Database& database) {
-    FassFindings f;
-    struct Element {
-        FindingClass findingClass;
-        const char* query;
-        const char* idColumn;
-        const char* types;
-    };
-    const Element elements[] = {
-        {FindingClass::FunctionsWithoutDataflows, "qryFwithoutDF", "functionID", "'F'"},
-        {FindingClass::DatastoresWithoutDataflows, "qryDSwithoutDF", "datastoreID", "'D'"},
-        {FindingClass::TerminatorsWithoutDataflows, "qryTwithoutDF", "terminatorID", "'T'"},
-        {FindingClass::ActorsWithoutDataflows, "qryAwithouDF", "actorID", "'A', 'T'"},
-    };
-    for (const Element& e : elements) {
-        db::Recordset rs =
-            database.openQuery(QString::fromLatin1(e.query), db::NamedParams{{subset, viewpoint}},
-                               db::RecordsetType::ForwardOnly);
-        for (; !rs.eof(); rs.moveNext()) {
-            consistencyCheck::UnconnectedElement element{
-                rs.text(QString::fromLatin1(e.idColumn)), rs.text(QStringLiteral("Name")), {}};
-            db::Recordset flows = database.openRecordset(
-                QStringLiteral("SELECT name FROM Dataflow WHERE (parentID = ?1 AND parentType IN (%1)) "
-                               "OR (targetID = ?1 AND targetType IN (%1)) ORDER BY dataflowID")
-                    .arg(QString::fromLatin1(e.types)),
-                db::RecordsetType::ForwardOnly, {element.id});
-            for (; !flows.eof(); flows.moveNext())
-                element.referenceFlows.append(flows.text(0));
-            f.unconnected(e.findingClass).append(element);
-        }
+class ConsistencyCheckRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        database = temp.open();
+        sharedVars::currentDatabase = database;
+        sharedVars::currentFassOid = viewpoint;
+        sharedVars::currentFassName = QStringLiteral("Corners");
+        database->execute(QStringLiteral("INSERT INTO ArchitectureSubset (architectureSubsetID, name, "
+                                         "description, status) VALUES (?, 'Corners', '', 7)"),
+                          {viewpoint});
     }
-    struct Missing {
-        FindingClass findingClass;
-        const char* query;
-        const char* parameter;
-        const char* idColumn;
-        const char* nameColumn;
-    };
-    const Missing missing[] = {
-        {FindingClass::MissingFunctions, "qryMissingFunctUnderDF", "archSubsetId", "functionID", "fName"},
-        {FindingClass::MissingDatastores, "qryMissingDStoresUnderDF", "archSubsetId", "datastoreID",
-         "dsName"},
-        {FindingClass::MissingTerminators, "qryMissTerminatorsUnderDF", "Architecture Subset ID", "entityID",
-         nullptr},
-        {FindingClass::MissingActors, "qryMissActorsUnderDF", "Architecture Subset ID", "entityID", nullptr},
-    };
-    for (const Missing& m : missing) {
-        db::Recordset rs = database.openQuery(QString::fromLatin1(m.query),
-                                              db::NamedParams{{QString::fromLatin1(m.parameter), viewpoint}},
-                                              db::RecordsetType::ForwardOnly);
-        for (; !rs.eof(); rs.moveNext()) {
-            const consistencyCheck::MissingEnd end{
-                rs.text(QStringLiteral("dfName")), rs.text(QString::fromLatin1(m.idColumn)),
-                m.nameColumn ? rs.text(QString::fromLatin1(m.nameColumn)) : QString()};
-            if (m.findingClass != FindingClass::MissingTerminators ||
-                !consistencyCheck::isActorIdentifier(end.elementId))
-                f.missing(m.findingClass).append(end);
-        }
+    void TearDown() override {
+        sharedVars::currentDatabase.reset();
+        sharedVars::clearCurrentFass();
     }
-    struct Warning {
-        FindingClass findingClass;
-        const char* query;
-        const char* idColumn;
-        const char* type;
-    };
-    const Warning warnings[] = {
-        {FindingClass::FunctionsWithOneDataflow, "qryFCountDFOne", "functionID", "F"},
-        {FindingClass::DatastoresWithOneDataflow, "qryDCountDFOne", "datastoreID", "D"},
-    };
-    for (const Warning& w : warnings) {
-        const QString sql =
-            QStringLiteral(
-                "SELECT Dataflow.dataflowID AS dataflowid, Dataflow.name AS DFName, q.%2 AS %2, "
-                "q.name AS EName FROM %1 AS q JOIN Dataflow ON (Dataflow.targetID = q.%2 AND "
-                "Dataflow.targetType = '%3') OR (Dataflow.parentID = q.%2 AND Dataflow.parentType = "
-                "'%3') WHERE Dataflow.dataflowID IN (SELECT dataflowID FROM "
-                "RelationArchitectureDataflow WHERE architectureSubsetID = {Architecture Subset ID}) "
-                "ORDER BY %2, dataflowid")
-                .arg(QString::fromLatin1(w.query), QString::fromLatin1(w.idColumn),
-                     QString::fromLatin1(w.type));
-        db::Recordset rs =
-            database.openRecordset(sql, db::RecordsetType::ForwardOnly, db::NamedParams{{subset, viewpoint}});
-        for (; !rs.eof(); rs.moveNext())
-            f.singleFlow(w.findingClass)
-                .append({rs.text(QString::fromLatin1(w.idColumn)), rs.text(QStringLiteral("EName")),
-                         rs.text(QStringLiteral("DFName"))});
+
+    // A flow of the reference architecture, chosen in the Viewpoint.
+    void chooseNewFlow(const QVariant& name, const QVariant& parent, const QString& parentType,
+                       const QVariant& target, const QString& targetType) {
+        database->execute(QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, "
+                                         "targetID, targetType) VALUES (?, '', ?, ?, ?, ?)"),
+                          {name, parent, parentType, target, targetType});
+        database->execute(QStringLiteral("INSERT INTO RelationArchitectureDataflow (architectureSubsetID, "
+                                         "dataflowID) VALUES (?, ?)"),
+                          {viewpoint, database->lastInsertRowId()});
     }
-    f.classesExamined = consistencyCheck::findingClassCount;
-    return f;
+    void choose(const QString& table, const QString& column, const QString& id) {
+        database->execute(
+            QStringLiteral("INSERT INTO %1 (architectureSubsetID, %2) VALUES (?, ?)").arg(table, column),
+            {viewpoint, id});
+    }
+    void chooseFunction(const QString& id) {
+        choose(QStringLiteral("RelationArchitectureFunction"), QStringLiteral("functionID"), id);
+    }
+    void addFunction(const QString& id, const QString& name) {
+        database->execute(QStringLiteral("INSERT INTO Function (functionID, name) VALUES (?, ?)"),
+                          {id, name});
+    }
+
+    consistencyCheck::CheckOutcome check() {
+        const consistencyCheck::CheckOutcome outcome = consistencyCheck::checkFassConsistency();
+        EXPECT_TRUE(outcome.completed) << ports.messages->texts().join(u'|').toStdString();
+        return outcome;
+    }
+
+    testsupport::PortsFixture ports;
+    testsupport::TempDatabase temp;
+    std::shared_ptr<db::Database> database;
+};
+
+// The report follows the catalogue's SQL, not rules of its own: a class whose stored query says
+// otherwise reports what that query returns.
+TEST_F(ConsistencyCheckRules, theCatalogueDecides) {
+    // An unchosen Actor end, which the sample's qryMissActorsUnderDF would report.
+    chooseFunction(QStringLiteral("1.2.7"));
+    chooseNewFlow(QStringLiteral("crossing_request"), QStringLiteral("T1.1"), QStringLiteral("T"),
+                  QStringLiteral("1.2.7"), QStringLiteral("F"));
+    database->deleteQueryDef(QStringLiteral("qryMissActorsUnderDF"));
+    database->createQueryDef(QStringLiteral("qryMissActorsUnderDF"),
+                             QStringLiteral("SELECT 1 AS dataflowid, 'dfName' AS dfName, 'x' AS entityID "
+                                            "WHERE {Architecture Subset ID} IS NULL"));
+    database->deleteQueryDef(QStringLiteral("qryTwithoutDF"));
+    database->createQueryDef(QStringLiteral("qryTwithoutDF"),
+                             QStringLiteral("SELECT terminatorID, name AS Name FROM Terminator WHERE "
+                                            "terminatorID = 'T15' AND {Architecture Subset ID} IS NOT NULL"));
+
+    const consistencyCheck::CheckOutcome outcome = check();
+
+    EXPECT_TRUE(outcome.findings.missingActors.isEmpty());
+    EXPECT_EQ(outcome.findings.terminatorsWithoutDataflows,
+              QList<UnconnectedElement>({{QStringLiteral("T15"), QStringLiteral("Event organiser"), {}}}));
+    EXPECT_EQ(outcome.findings.errorTotal(), 1);
+    EXPECT_TRUE(textRuns::plainText(outcome.report)
+                    .contains(QStringLiteral("Terminator  T15 - \"Event organiser\"  has no Data Flows")));
 }
 
-void addFlow(db::Database& database, const QString& name, const QVariant& parent, const QString& parentType,
-             const QVariant& target, const QString& targetType) {
-    database.execute(
+// A flow without a name and one named with the empty text both read as empty, the Null one first.
+TEST_F(ConsistencyCheckRules, nullAndEmptyFlowNames) {
+    chooseFunction(QStringLiteral("1.2.3"));
+    chooseNewFlow(QStringLiteral(""), QStringLiteral("1.2.3"), QStringLiteral("F"), QStringLiteral("3.8.1"),
+                  QStringLiteral("F"));
+    chooseNewFlow(none, QStringLiteral("1.2.3"), QStringLiteral("F"), QStringLiteral("2.3.9"),
+                  QStringLiteral("F"));
+
+    const consistencyCheck::CheckOutcome outcome = check();
+
+    EXPECT_EQ(outcome.findings.missingFunctions,
+              QList<MissingEnd>({{QString(), QStringLiteral("2.3.9"), QString()},
+                                 {QString(), QStringLiteral("3.8.1"), QStringLiteral("Record event data")}}));
+    EXPECT_TRUE(textRuns::plainText(outcome.report)
+                    .contains(QStringLiteral("\r\nData Flow  \"\" needs Function 2.3.9\r\nData Flow  \"\" "
+                                             "needs Function 3.8.1 - \"Record event data\"\r\n")));
+}
+
+// An end without an identifier is outside the chosen Functions only when none is chosen; it never
+// meets a Function whose identifier is the empty text.
+TEST_F(ConsistencyCheckRules, aNullEndBesideAnEmptyIdentifier) {
+    addFunction(QString(), QStringLiteral("Nameless function"));
+    chooseNewFlow(QStringLiteral("unsourced_demand"), none, QStringLiteral("F"), QStringLiteral("1.2.3"),
+                  QStringLiteral("F"));
+
+    // Nothing chosen: both ends are missing, the one without identifier first and without a name.
+    consistencyCheck::CheckOutcome outcome = check();
+    EXPECT_EQ(outcome.findings.missingFunctions,
+              QList<MissingEnd>({{QStringLiteral("unsourced_demand"), QString(), QString()},
+                                 {QStringLiteral("unsourced_demand"), QStringLiteral("1.2.3"),
+                                  QStringLiteral("Compute green splits")}}));
+    EXPECT_TRUE(textRuns::plainText(outcome.report)
+                    .contains(QStringLiteral("\r\nData Flow  \"unsourced_demand\" needs Function \r\nData "
+                                             "Flow  \"unsourced_demand\" needs Function 1.2.3 - ")));
+
+    // With the Function of the empty identifier chosen, the Null end is no longer reported, and
+    // that Function has no flow: the Null end is not it.
+    chooseFunction(QString());
+    outcome = check();
+    EXPECT_EQ(outcome.findings.missingFunctions,
+              QList<MissingEnd>({{QStringLiteral("unsourced_demand"), QStringLiteral("1.2.3"),
+                                  QStringLiteral("Compute green splits")}}));
+    EXPECT_EQ(outcome.findings.functionsWithoutDataflows,
+              QList<UnconnectedElement>({{QString(), QStringLiteral("Nameless function"), {}}}));
+    EXPECT_TRUE(
+        textRuns::plainText(outcome.report)
+            .contains(QStringLiteral("Function   - \"Nameless function\"  has no Data Flows associated "
+                                     "with it. See the following possibilities:\r\nNone available\r\n")));
+}
+
+// Identifiers holding a quote, a letter beyond ASCII or a NUL character go through the queries as
+// they are. Case is folded for ASCII letters only, and an identifier compares as far as its NUL.
+TEST_F(ConsistencyCheckRules, identifiersWithOddCharacters) {
+    chooseFunction(QStringLiteral("1.2.3"));
+    addFunction(QStringLiteral("1.2'4"), QStringLiteral("Quoted function"));
+    chooseNewFlow(QStringLiteral("quoted_end"), QStringLiteral("1.2.3"), QStringLiteral("F"),
+                  QStringLiteral("1.2'4"), QStringLiteral("F"));
+    // Chosen as "ä.1", written "Ä.1" by its flow: not the same element.
+    addFunction(QStringLiteral("Ä.1"), QStringLiteral("Umlaut function"));
+    chooseFunction(QStringLiteral("ä.1"));
+    chooseNewFlow(QStringLiteral("umlaut_end"), QStringLiteral("1.2.3"), QStringLiteral("F"),
+                  QStringLiteral("Ä.1"), QStringLiteral("F"));
+    // Chosen as "9.1<NUL>a", written "9.1<NUL>b" by its flow: the same element to the engine.
+    const QString chosenWithNul = QStringLiteral("9.1") + QChar(u'\0') + u'a';
+    const QString writtenWithNul = QStringLiteral("9.1") + QChar(u'\0') + u'b';
+    chooseFunction(chosenWithNul);
+    chooseNewFlow(QStringLiteral("nul_end"), writtenWithNul, QStringLiteral("F"), QStringLiteral("1.2.3"),
+                  QStringLiteral("F"));
+
+    const consistencyCheck::CheckOutcome outcome = check();
+
+    EXPECT_EQ(
+        outcome.findings.missingFunctions,
+        QList<MissingEnd>(
+            {{QStringLiteral("quoted_end"), QStringLiteral("1.2'4"), QStringLiteral("Quoted function")},
+             {QStringLiteral("umlaut_end"), QStringLiteral("Ä.1"), QStringLiteral("Umlaut function")}}));
+    EXPECT_EQ(outcome.findings.functionsWithoutDataflows,
+              QList<UnconnectedElement>({{QStringLiteral("ä.1"), QString(), {}}}));
+    // The chosen Function with the NUL has its one flow, under the flow's spelling.
+    EXPECT_EQ(outcome.findings.functionsWithOneDataflow,
+              QList<SingleFlowElement>({{writtenWithNul, QString(), QStringLiteral("nul_end")}}));
+}
+
+// A flow whose two ends name one unchosen element in two cases needs it once, as its target writes
+// it; its reference flows are found whatever the case.
+TEST_F(ConsistencyCheckRules, oneElementInTwoCasesInOneFlow) {
+    addFunction(QStringLiteral("X.1"), QStringLiteral("Mixed case function"));
+    chooseNewFlow(QStringLiteral("case_loop"), QStringLiteral("x.1"), QStringLiteral("F"),
+                  QStringLiteral("X.1"), QStringLiteral("f"));
+    chooseNewFlow(QStringLiteral("case_loop_back"), QStringLiteral("X.1"), QStringLiteral("F"),
+                  QStringLiteral("x.1"), QStringLiteral("F"));
+    database->execute(
         QStringLiteral("INSERT INTO Dataflow (name, description, parentID, parentType, targetID, "
-                       "targetType) VALUES (?, '', ?, ?, ?, ?)"),
-        {name, parent, parentType, target, targetType});
-}
+                       "targetType) VALUES ('case_unchosen', '', 'T4', 't', 't4', 'T')"));
+    choose(QStringLiteral("RelationArchitectureTerminator"), QStringLiteral("terminatorID"),
+           QStringLiteral("t4"));
 
-// Flows at the rules' corners: identifiers and type letters in the other case, missing ends, ends
-// typed 'A', Actor ends typed 'T', flows from an element to itself, ends that no table knows.
-void addCornerFlows(db::Database& database) {
-    const QVariant none{QMetaType(QMetaType::QString)};
-    addFlow(database, QStringLiteral("corner_lower_case_end"), QStringLiteral("1.1.1"), QStringLiteral("f"),
-            QStringLiteral("d1"), QStringLiteral("d"));
-    addFlow(database, QStringLiteral("corner_no_parent"), none, QStringLiteral("F"), QStringLiteral("1.1.2"),
-            QStringLiteral("F"));
-    addFlow(database, QStringLiteral("corner_no_target"), QStringLiteral("D2"), QStringLiteral("D"), none,
-            QStringLiteral("T"));
-    addFlow(database, QStringLiteral("corner_actor_typed_a"), QStringLiteral("T1.1"), QStringLiteral("A"),
-            QStringLiteral("1.2.1"), QStringLiteral("F"));
-    addFlow(database, QStringLiteral("corner_actor_typed_t"), QStringLiteral("1.2.2"), QStringLiteral("F"),
-            QStringLiteral("T2.1"), QStringLiteral("T"));
-    addFlow(database, QStringLiteral("corner_to_itself"), QStringLiteral("D3"), QStringLiteral("D"),
-            QStringLiteral("d3"), QStringLiteral("D"));
-    addFlow(database, QStringLiteral("corner_function_to_itself"), QStringLiteral("1.1.3"),
-            QStringLiteral("F"), QStringLiteral("1.1.3"), QStringLiteral("F"));
-    addFlow(database, QStringLiteral("corner_unknown_ends"), QStringLiteral("9.9.9"), QStringLiteral("F"),
-            QStringLiteral("D99"), QStringLiteral("D"));
-    addFlow(database, QStringLiteral("Corner_Capital_Name"), QStringLiteral("T3"), QStringLiteral("T"),
-            QStringLiteral(".5"), QStringLiteral("T"));
-    addFlow(database, QStringLiteral("corner_long_type"), QStringLiteral("1.1.1"), QStringLiteral("FF"),
-            QStringLiteral("1.1.4"), QStringLiteral("F"));
-    addFlow(database, QStringLiteral("corner_both_missing"), none, QStringLiteral("F"), none,
-            QStringLiteral("F"));
-    // Identifiers longer than most, in both cases.
-    database.execute(QStringLiteral("INSERT INTO Function (functionID, name) VALUES ('12.34.56.78.90.1', "
-                                    "'Long identifier function')"));
-    addFlow(database, QStringLiteral("corner_long_parent"), QStringLiteral("12.34.56.78.90.1"),
-            QStringLiteral("F"), QStringLiteral("D2"), QStringLiteral("D"));
-    addFlow(database, QStringLiteral("corner_long_target"), QStringLiteral("1.1.1"), QStringLiteral("F"),
-            QStringLiteral("12.34.56.78.90.1"), QStringLiteral("f"));
-    addFlow(database, QStringLiteral("corner_long_unknown"), QStringLiteral("T1"), QStringLiteral("T"),
-            QStringLiteral("99.99.99.99.99.99.A"), QStringLiteral("F"));
-}
+    const consistencyCheck::CheckOutcome outcome = check();
 
-// Chooses each element and flow of the architecture with the given chance.
-void chooseAtRandom(db::Database& database, std::mt19937& random, double chance) {
-    struct Kind {
-        const char* table;
-        const char* id;
-        const char* relation;
-    };
-    const Kind kinds[] = {
-        {"Function", "functionID", "RelationArchitectureFunction"},
-        {"Datastore", "datastoreID", "RelationArchitectureDatastore"},
-        {"Terminator", "terminatorID", "RelationArchitectureTerminator"},
-        {"Actor", "actorID", "RelationArchitectureActor"},
-        {"Dataflow", "dataflowID", "RelationArchitectureDataflow"},
-    };
-    std::bernoulli_distribution take(chance);
-    db::Transaction transaction(database);
-    for (const Kind& k : kinds) {
-        const QString id = QString::fromLatin1(k.id);
-        db::Recordset rs =
-            database.openRecordset(QStringLiteral("SELECT %1 FROM %2").arg(id, QString::fromLatin1(k.table)),
-                                   db::RecordsetType::Snapshot);
-        for (; !rs.eof(); rs.moveNext()) {
-            if (take(random))
-                database.execute(QStringLiteral("INSERT INTO %1 (architectureSubsetID, %2) VALUES (?, ?)")
-                                     .arg(QString::fromLatin1(k.relation), id),
-                                 {viewpoint, rs.value(0)});
-        }
-    }
-    transaction.commit();
-}
-
-// Of the two ends of one flow that name one element in different case, which spelling the engine's
-// UNION keeps is its own choice: missing ends compare without case.
-QList<consistencyCheck::MissingEnd> withoutCase(QList<consistencyCheck::MissingEnd> ends) {
-    for (consistencyCheck::MissingEnd& end : ends)
-        end.elementId = end.elementId.toLower();
-    return ends;
-}
-
-void expectSame(const FassFindings& fast, const FassFindings& rules, const std::string& where) {
-    EXPECT_EQ(fast.classesExamined, rules.classesExamined) << where;
-    for (int k = 0; k < consistencyCheck::findingClassCount; ++k) {
-        const FindingClass c = FindingClass(k);
-        if (k < 4)
-            EXPECT_EQ(fast.unconnected(c), rules.unconnected(c)) << where << ", class " << k;
-        else if (k < 8)
-            EXPECT_EQ(withoutCase(fast.missing(c)), withoutCase(rules.missing(c)))
-                << where << ", class " << k;
-        else
-            EXPECT_EQ(fast.singleFlow(c), rules.singleFlow(c)) << where << ", class " << k;
-    }
-}
-
-TEST(ConsistencyCheckRules, everyClassAgreesWithItsStoredQuery) {
-    int findingsSeen = 0;
-    for (const double chance : {0.0, 0.2, 0.5, 0.8, 1.0}) {
-        for (unsigned seed = 1; seed <= 3; ++seed) {
-            testsupport::TempDatabase copy;
-            auto database = copy.open();
-            addCornerFlows(*database);
-            database->execute(QStringLiteral("INSERT INTO ArchitectureSubset (architectureSubsetID, name, "
-                                             "status) VALUES (?, 'Rules', 7)"),
-                              {viewpoint});
-            std::mt19937 random(seed);
-            chooseAtRandom(*database, random, chance);
-            // Chosen elements written in another case than their rows and flows, and one that no
-            // table knows.
-            database->execute(QStringLiteral("UPDATE RelationArchitectureDatastore SET datastoreID = "
-                                             "lower(datastoreID) WHERE datastoreID IN ('D1', 'D5')"));
-            if (seed == 3) {
-                // Flows without any chosen Function: a missing Function end then counts as missing.
-                database->execute(QStringLiteral("DELETE FROM RelationArchitectureFunction"));
-            } else {
-                database->execute(QStringLiteral("INSERT OR IGNORE INTO RelationArchitectureFunction "
-                                                 "(architectureSubsetID, functionID) VALUES (?, '8.8.8')"),
-                                  {viewpoint});
-            }
-
-            FassFindings fast;
-            consistencyCheck::findInconsistencies(*database, viewpoint, fast);
-            const FassFindings rules = byStoredQueries(*database);
-            const std::string where = "chance " + std::to_string(chance) + ", seed " + std::to_string(seed);
-            expectSame(fast, rules, where);
-            findingsSeen += rules.errorTotal() + rules.warningTotal();
-        }
-    }
-    // The selections must have given the rules something to find.
-    EXPECT_GT(findingsSeen, 200);
+    EXPECT_EQ(outcome.findings.missingFunctions,
+              QList<MissingEnd>({{QStringLiteral("case_loop"), QStringLiteral("X.1"),
+                                  QStringLiteral("Mixed case function")},
+                                 {QStringLiteral("case_loop_back"), QStringLiteral("x.1"),
+                                  QStringLiteral("Mixed case function")}}));
+    ASSERT_EQ(outcome.findings.terminatorsWithoutDataflows.size(), 1);
+    EXPECT_EQ(outcome.findings.terminatorsWithoutDataflows.first().id, QStringLiteral("t4"));
+    EXPECT_TRUE(outcome.findings.terminatorsWithoutDataflows.first().referenceFlows.contains(
+        QStringLiteral("case_unchosen")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/sharedVars.h"
 #include "scriptedPorts.h"
 #include "tempDatabase.h"
+#include "withoutSampleViewpoints.h"
 
 #include <QSet>
 
@@ -196,15 +197,18 @@ TEST_F(ConsistencyCheckTest, oneErrorAndOneWarningKeepThePluralWordsAndStatusSev
     EXPECT_EQ(status(), 7);
 }
 
+// A selection with findings in every class.
+const Selection everyClass{
+    {QStringLiteral("3.8.1"), QStringLiteral("1.2.9"), QStringLiteral("1.2.3"), QStringLiteral("9.2.3")},
+    {QStringLiteral("D19"), QStringLiteral("D9.2")},
+    {QStringLiteral("T15")},
+    {QStringLiteral("T15.1"), QStringLiteral("T7.2")},
+    {QStringLiteral("signal_aspects"), QStringLiteral("pedestrian_push_button_demand"),
+     QStringLiteral("disruption_records_for_replay"), QStringLiteral("fare_tables_for_charging"),
+     QStringLiteral("noise_measurements")}};
+
 TEST_F(ConsistencyCheckTest, everyClassInItsOrderWithItsFormats) {
-    build(
-        {{QStringLiteral("3.8.1"), QStringLiteral("1.2.9"), QStringLiteral("1.2.3"), QStringLiteral("9.2.3")},
-         {QStringLiteral("D19"), QStringLiteral("D9.2")},
-         {QStringLiteral("T15")},
-         {QStringLiteral("T15.1"), QStringLiteral("T7.2")},
-         {QStringLiteral("signal_aspects"), QStringLiteral("pedestrian_push_button_demand"),
-          QStringLiteral("disruption_records_for_replay"), QStringLiteral("fare_tables_for_charging"),
-          QStringLiteral("noise_measurements")}});
+    build(everyClass);
     const consistencyCheck::CheckOutcome outcome = consistencyCheck::checkFassConsistency();
     const QString possibilities =
         QStringLiteral("  has no Data Flows associated with it. See the following possibilities:\r\n");
@@ -442,17 +446,20 @@ TEST_F(ConsistencyCheckTest, statusFollowsTheErrorsWhateverItWas) {
 }
 
 // A failure in any read reports the engine's error and leaves the status as it was; the report
-// then holds its heading alone, whatever the Viewpoint's status and content.
+// then holds what the classes before the failing one found.
 TEST_F(ConsistencyCheckTest, failingReadLeavesTheStatusAndSaysWhy) {
     struct Case {
         const char* table;
         int statusBefore;
+        int classesRead; // before the class whose query needs the table
     };
     const Case cases[] = {
-        {"Dataflow", 9},
-        {"RelationArchitectureActor", 7},
-        {"Datastore", 7},
+        {"Dataflow", 9, 0},
+        {"Datastore", 7, 1},
+        {"RelationArchitectureActor", 7, 3},
     };
+    const QString unconnected =
+        QStringLiteral("Function  1.2.3 - \"Compute green splits\"  has no Data Flows");
     for (const Case& c : cases) {
         testsupport::TempDatabase copy;
         auto broken = copy.open();
@@ -471,11 +478,20 @@ TEST_F(ConsistencyCheckTest, failingReadLeavesTheStatusAndSaysWhy) {
 
         EXPECT_FALSE(outcome.completed) << c.table;
         EXPECT_EQ(outcome.status, -1);
-        EXPECT_EQ(outcome.findings.classesExamined, 0) << c.table;
-        EXPECT_EQ(broken->scalar(QStringLiteral("SELECT status FROM ArchitectureSubset")).toInt(),
+        EXPECT_EQ(outcome.findings.classesExamined, c.classesRead) << c.table;
+        EXPECT_EQ(broken
+                      ->scalar(QStringLiteral("SELECT status FROM ArchitectureSubset WHERE "
+                                              "architectureSubsetID = ?"),
+                               {viewpoint})
+                      .toInt(),
                   c.statusBefore)
             << c.table;
-        EXPECT_EQ(textRuns::plainText(outcome.report), QStringLiteral("Looking for errors:\r\n")) << c.table;
+        const QString text = textRuns::plainText(outcome.report);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Looking for errors:\r\n"))) << c.table;
+        // The Function without flows, found before the failure, stays in the report; no summary.
+        EXPECT_EQ(text.contains(unconnected), c.classesRead > 0) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Found"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("None found"))) << text.toStdString();
         ASSERT_EQ(ports.messages->calls.size(), 1);
         const testsupport::RecordedMessage& m = ports.messages->calls.first();
         EXPECT_TRUE(m.text.startsWith(consistencyCheck::checkFailedMessage + u'\n')) << m.text.toStdString();
@@ -484,6 +500,90 @@ TEST_F(ConsistencyCheckTest, failingReadLeavesTheStatusAndSaysWhy) {
         EXPECT_EQ(m.icon, ports::Icon::Critical);
         EXPECT_EQ(m.buttons, ports::Buttons::Ok);
         EXPECT_EQ(m.title, ports::applicationTitle);
+    }
+}
+
+// A catalogue that lacks the stored query of a class, or holds it with another parameter, stops the
+// check at that class with the engine's message: the classes before it stay in the report, nothing
+// after it is read, and the status stays as it was.
+TEST_F(ConsistencyCheckTest, aStoredQueryTheCatalogueLacksStopsTheCheckThere) {
+    struct Case {
+        const char* query;
+        FindingClass stopsAt;
+        const char* replacement; // the query's SQL under another parameter name, or none
+        const char* engineMessage;
+    };
+    const Case cases[] = {
+        {"qryFwithoutDF", FindingClass::FunctionsWithoutDataflows, nullptr,
+         "9001 - The stored query 'qryFwithoutDF' does not exist."},
+        {"qryDSwithoutDF", FindingClass::DatastoresWithoutDataflows, nullptr,
+         "9001 - The stored query 'qryDSwithoutDF' does not exist."},
+        {"qryTwithoutDF", FindingClass::TerminatorsWithoutDataflows, nullptr,
+         "9001 - The stored query 'qryTwithoutDF' does not exist."},
+        {"qryAwithouDF", FindingClass::ActorsWithoutDataflows, nullptr,
+         "9001 - The stored query 'qryAwithouDF' does not exist."},
+        {"qryMissingFunctUnderDF", FindingClass::MissingFunctions, nullptr,
+         "9001 - The stored query 'qryMissingFunctUnderDF' does not exist."},
+        {"qryMissingDStoresUnderDF", FindingClass::MissingDatastores, nullptr,
+         "9001 - The stored query 'qryMissingDStoresUnderDF' does not exist."},
+        {"qryMissTerminatorsUnderDF", FindingClass::MissingTerminators, nullptr,
+         "9001 - The stored query 'qryMissTerminatorsUnderDF' does not exist."},
+        {"qryMissActorsUnderDF", FindingClass::MissingActors, nullptr,
+         "9001 - The stored query 'qryMissActorsUnderDF' does not exist."},
+        {"qryFCountDFOne", FindingClass::FunctionsWithOneDataflow, nullptr,
+         "9001 - The stored query 'qryFCountDFOne' does not exist."},
+        {"qryDCountDFOne", FindingClass::DatastoresWithOneDataflow, nullptr,
+         "9001 - The stored query 'qryDCountDFOne' does not exist."},
+        {"qryMissingDStoresUnderDF", FindingClass::MissingDatastores,
+         "SELECT 1 AS dataflowid, 'x' AS dfName, 'D1' AS datastoreID, '' AS dsName "
+         "WHERE {Architecture Subset ID} IS NULL",
+         "9002 - No value given for the parameter 'Architecture Subset ID'."},
+    };
+    build(everyClass);
+    const consistencyCheck::CheckOutcome whole = consistencyCheck::checkFassConsistency();
+    ASSERT_TRUE(whole.completed);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const QString name = QString::fromLatin1(c.query);
+        testsupport::TempDatabase copy;
+        database = copy.open();
+        sharedVars::currentDatabase = database;
+        database->execute(
+            QStringLiteral("INSERT INTO ArchitectureSubset (architectureSubsetID, name, status) "
+                           "VALUES (?, 'Lacking', 9)"),
+            {viewpoint});
+        build(everyClass);
+        database->deleteQueryDef(name);
+        if (c.replacement)
+            database->createQueryDef(name, QString::fromLatin1(c.replacement));
+        ports.messages->calls.clear();
+
+        const consistencyCheck::CheckOutcome outcome = consistencyCheck::checkFassConsistency();
+
+        EXPECT_FALSE(outcome.completed);
+        EXPECT_EQ(outcome.status, -1);
+        EXPECT_EQ(status(), 9);
+        EXPECT_EQ(outcome.findings.classesExamined, int(c.stopsAt));
+        // What the classes before it found, as the whole check found it; nothing of the others.
+        consistencyCheck::FassFindings before = whole.findings;
+        for (int k = int(c.stopsAt); k < consistencyCheck::findingClassCount; ++k) {
+            const FindingClass later = FindingClass(k);
+            if (k < 4)
+                before.unconnected(later).clear();
+            else if (k < consistencyCheck::errorClassCount)
+                before.missing(later).clear();
+            else
+                before.singleFlow(later).clear();
+            EXPECT_EQ(outcome.findings.count(later), 0) << "class " << k;
+        }
+        before.classesExamined = int(c.stopsAt);
+        EXPECT_EQ(outcome.report, consistencyCheck::report(before));
+        EXPECT_TRUE(textRuns::plainText(whole.report).startsWith(textRuns::plainText(outcome.report)));
+        ASSERT_EQ(ports.messages->calls.size(), 1);
+        EXPECT_EQ(ports.messages->calls.first().text,
+                  consistencyCheck::checkFailedMessage + u'\n' + QString::fromLatin1(c.engineMessage));
+        EXPECT_EQ(ports.messages->calls.first().icon, ports::Icon::Critical);
     }
 }
 
