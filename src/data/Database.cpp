@@ -9,11 +9,38 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace db {
 namespace {
 
 const char* const kRowIdColumn = "_tavik_rowid";
 constexpr int kStatementCacheLimit = 256;
+// How long a statement waits for another program's lock on the file before the lock is reported.
+constexpr int kBusyTimeoutMs = 3000;
+
+// The engine takes a name that begins with "file:" for a URI (an in-memory database, or the file with
+// its locking switched off): such a name is opened as the relative file name that it is.
+QByteArray plainFileName(const QString& path) {
+    if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QFile::encodeName(QStringLiteral("./") + path);
+    return QFile::encodeName(path);
+}
+
+// Every change writes a journal beside the file (the file that a link names, when it is one): a
+// database in a folder that cannot take it could be read but never changed. The empty text when the
+// folder can be written, else why not.
+QString folderRefusal(const QString& path) {
+    const QFileInfo file(path);
+    const QString real = file.canonicalFilePath();
+    const QString folder = QFileInfo(real.isEmpty() ? file.absoluteFilePath() : real).absolutePath();
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
+        return QString();
+    return QStringLiteral("The folder %1 of the database cannot be written to, so no change could be "
+                          "saved there.")
+        .arg(folder);
+}
 
 QString engineMessage(sqlite3* handle) {
     return QString::fromUtf8(sqlite3_errmsg(handle));
@@ -79,7 +106,7 @@ std::shared_ptr<Database> Database::open(const QString& path) {
         throw Error(SQLITE_NOTADB, QStringLiteral("file is not a database"));
 
     sqlite3* handle = nullptr;
-    const QByteArray encoded = QFile::encodeName(path);
+    const QByteArray encoded = plainFileName(path);
     // A connection is used only by the thread that opened it: the engine need not lock it at every call.
     const int rc =
         sqlite3_open_v2(encoded.constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -94,6 +121,10 @@ std::shared_ptr<Database> Database::open(const QString& path) {
         sqlite3_close_v2(handle);
         throw Error(SQLITE_READONLY, QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY)));
     }
+    if (const QString refusal = folderRefusal(path); !refusal.isEmpty()) {
+        sqlite3_close_v2(handle);
+        throw Error(SQLITE_READONLY, refusal);
+    }
     // Reading the schema now makes a non-database or an exclusively locked file fail at once.
     sqlite3_busy_timeout(handle, 0);
     char* errorText = nullptr;
@@ -105,7 +136,8 @@ std::shared_ptr<Database> Database::open(const QString& path) {
         sqlite3_close_v2(handle);
         throw Error(code, message);
     }
-    sqlite3_busy_timeout(handle, 3000);
+    // From here on every statement, the writes above all, waits a little for another program's lock.
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
 
     std::shared_ptr<Database> db(new Database(path));
     db->m_handle = handle;
@@ -117,7 +149,7 @@ std::shared_ptr<Database> Database::create(const QString& path) {
     if (QFileInfo::exists(path))
         throw Error(errNameInUse, QStringLiteral("The file '%1' exists already.").arg(path));
     sqlite3* handle = nullptr;
-    const QByteArray encoded = QFile::encodeName(path);
+    const QByteArray encoded = plainFileName(path);
     const int rc = sqlite3_open_v2(encoded.constData(), &handle,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -126,6 +158,7 @@ std::shared_ptr<Database> Database::create(const QString& path) {
         throw Error(rc, message);
     }
     sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
     std::shared_ptr<Database> db(new Database(path));
     db->m_handle = handle;
     db->ensureCatalogueTables();
@@ -388,17 +421,38 @@ void Database::ensureCatalogueTables() {
 void Database::loadCatalogue() {
     m_queries.clear();
     m_queryNames.clear();
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(m_handle, "SELECT name, sql FROM _tavik_queries", -1, &stmt, nullptr) !=
-        SQLITE_OK) {
+    // A file without a catalogue has no stored queries; one whose catalogue cannot be read whole is not
+    // a database that can be worked with: half of its queries would be missing without a word.
+    const auto fail = [this](sqlite3_stmt* stmt) {
+        const int code = sqlite3_extended_errcode(m_handle);
+        const QString message = engineMessage(m_handle);
         sqlite3_finalize(stmt);
-        return; // a file without a catalogue has no stored queries
-    }
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        m_queries.clear();
+        m_queryNames.clear();
+        throw Error(code, message);
+    };
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_handle,
+                           "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '_tavik_queries'", -1,
+                           &stmt, nullptr) != SQLITE_OK)
+        fail(stmt);
+    const int found = sqlite3_step(stmt);
+    if (found != SQLITE_ROW && found != SQLITE_DONE)
+        fail(stmt);
+    sqlite3_finalize(stmt);
+    if (found == SQLITE_DONE)
+        return;
+    stmt = nullptr;
+    if (sqlite3_prepare_v2(m_handle, "SELECT name, sql FROM _tavik_queries", -1, &stmt, nullptr) != SQLITE_OK)
+        fail(stmt);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const QString name = columnValue(stmt, 0).toString();
         m_queries.insert(name.toLower(), columnValue(stmt, 1).toString());
         m_queryNames.insert(name.toLower(), name);
     }
+    if (rc != SQLITE_DONE)
+        fail(stmt);
     sqlite3_finalize(stmt);
 }
 

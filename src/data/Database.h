@@ -42,8 +42,11 @@ private:
 // stand in FROM like a table; it is expanded with its parameters passed down.
 class Database : public std::enable_shared_from_this<Database> {
 public:
-    // Opens an existing file read/write, shared with other processes. Never creates a file; fails at
-    // once (Error with the engine's number) on a missing, empty, non-database, read-only or locked file.
+    // Opens an existing file read/write, shared with other processes, by its plain name (never as a
+    // URI). Never creates a file; fails at once (Error with the engine's number) on a missing, empty,
+    // non-database, read-only or locked file, on one in a folder that cannot be written to, and on one
+    // whose catalogue of stored queries cannot be read whole. Every statement afterwards waits a few
+    // seconds for another program's lock before it reports it.
     static std::shared_ptr<Database> open(const QString& path);
     // Creates a new, empty database file (with the layer's catalogue) and opens it. Fails when the
     // file exists already.

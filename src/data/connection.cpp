@@ -1,9 +1,11 @@
 #include "data/connection.h"
 
 #include "data/sharedVars.h"
+#include "data/tools.h"
 #include "platform/ports.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace connection {
 namespace {
@@ -18,7 +20,8 @@ bool hasTableExactly(const QString& name) {
     return sharedVars::currentDatabase->tableNames().contains(name, Qt::CaseSensitive);
 }
 
-db::Field field(const QString& name, db::FieldType type, int size = 0, bool required = false, bool counter = false) {
+db::Field field(const QString& name, db::FieldType type, int size = 0, bool required = false,
+                bool counter = false) {
     db::Field f;
     f.name = name;
     f.type = type;
@@ -53,6 +56,28 @@ bool createTable(const QString& name, const QList<db::Field>& fields, const QStr
 }
 
 constexpr int kCascade = db::dbRelationUpdateCascade | db::dbRelationDeleteCascade; // 4352
+
+const char* const kOrganisationalTables[] = {"Organisation", "OrganisationSystem",
+                                             "RelationOrganisationElement", "OrganisationDataflow",
+                                             "RelationDataflowOrganisationDataflow"};
+const QString kFirstRelation = QStringLiteral("organisationSystemRelationship");
+
+bool hasFirstRelation(const db::Database& database) {
+    for (const db::Relation& r : database.relations()) {
+        if (r.name == kFirstRelation)
+            return true;
+    }
+    return false;
+}
+
+// Whether every step of the upgrade would find its table or relation there and create nothing.
+bool organisationalSchemaPresent(const db::Database& database) {
+    for (const char* table : kOrganisationalTables) {
+        if (!hasTableExactly(QString::fromLatin1(table)))
+            return false;
+    }
+    return hasFirstRelation(database);
+}
 
 } // namespace
 
@@ -91,7 +116,8 @@ QString getFolderOfPath(const QString& path) {
 }
 
 QString normalisePath(const QString& path) {
-    QString text = path.trimmed();
+    // Blanks only: a tab or a line break is part of the name.
+    QString text = tools::trimBlanks(path);
     bool network = false;
     if (text.size() > 2 && text.startsWith(QStringLiteral("//"))) {
         network = true;
@@ -109,6 +135,9 @@ QString normalisePath(const QString& path) {
 
 bool FileExists(const QString& path, const QString& mode) {
     if (mode.compare(QStringLiteral("input"), Qt::CaseInsensitive) != 0)
+        return false;
+    // Only a regular file: opening a named pipe for reading waits for a writer, for ever.
+    if (!QFileInfo(path).isFile())
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -152,7 +181,8 @@ bool createOrganisationDataflowTable() {
                         field(QStringLiteral("targetLocationName"), db::dbText, 60),
                         field(QStringLiteral("organisationSystemID"), db::dbLong),
                         field(QStringLiteral("pdName"), db::dbText, 60)},
-                       QStringLiteral("organisationDataflowIDindex"), {QStringLiteral("organisationDataflowID")});
+                       QStringLiteral("organisationDataflowIDindex"),
+                       {QStringLiteral("organisationDataflowID")});
 }
 
 bool createRelationDataflowOrganisationDataflowTable() {
@@ -165,10 +195,8 @@ bool createRelationDataflowOrganisationDataflowTable() {
 
 bool createOrganisationRelations() {
     auto& database = *sharedVars::currentDatabase;
-    for (const db::Relation& r : database.relations()) {
-        if (r.name == QStringLiteral("organisationSystemRelationship"))
-            return true;
-    }
+    if (hasFirstRelation(database))
+        return true;
     struct Spec {
         const char* name;
         const char* table;
@@ -176,10 +204,13 @@ bool createOrganisationRelations() {
         const char* field;
     };
     const Spec specs[] = {
-        {"organisationSystemRelationship", "ArchitectureSubset", "OrganisationSystem", "architectureSubsetID"},
+        {"organisationSystemRelationship", "ArchitectureSubset", "OrganisationSystem",
+         "architectureSubsetID"},
         {"organisationRelationship", "OrganisationSystem", "Organisation", "organisationSystemID"},
-        {"relationOrganisationElementRelationship", "Organisation", "RelationOrganisationElement", "organisationID"},
-        {"organisationDataflowRelationship", "OrganisationSystem", "OrganisationDataflow", "organisationSystemID"},
+        {"relationOrganisationElementRelationship", "Organisation", "RelationOrganisationElement",
+         "organisationID"},
+        {"organisationDataflowRelationship", "OrganisationSystem", "OrganisationDataflow",
+         "organisationSystemID"},
         {"relationDataflowOrganisationDataflowRelationship", "OrganisationDataflow",
          "RelationDataflowOrganisationDataflow", "organisationDataflowID"},
     };
@@ -204,6 +235,15 @@ bool ensureOrganisationalSchema() {
     if (!sharedVars::currentDatabase)
         return false;
     auto& database = *sharedVars::currentDatabase;
+    // Looked at first: a database that has it all is only read, so that another program's lock on the
+    // file does not stop the open.
+    try {
+        if (organisationalSchemaPresent(database))
+            return true;
+    } catch (const db::Error& e) {
+        reportEngineError(e);
+        return false;
+    }
     // The whole upgrade is one change: when any step fails, nothing of it stays in the file.
     try {
         database.beginTrans();

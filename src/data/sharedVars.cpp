@@ -141,15 +141,16 @@ int getPhysicalSystemStatus(const QString& physicalSystemID) {
                           {id});
 }
 
-void setCurrentFassStatus(qint16 status) {
+bool setCurrentFassStatus(qint16 status) {
     db::Recordset rs = database().openRecordset(
         QStringLiteral("SELECT * FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
         db::RecordsetType::Dynaset, QVariantList{currentFassOid});
     if (rs.eof())
-        return;
+        return false;
     rs.edit();
     rs.setValue(QStringLiteral("status"), int(status));
     rs.update();
+    return true;
 }
 
 void setCurrentPassStatus(qint16 status) {

@@ -73,7 +73,8 @@ int getStatusBySQL(const QString& sql, const QVariantList& params = {});
 int getArchitectureSubsetStatus(const QString& architectureSubsetID);
 int getCurrentFassStatus();
 int getPhysicalSystemStatus(const QString& physicalSystemID);
-void setCurrentFassStatus(qint16 status);
+// Writes the status of the current Functional Viewpoint; false when it has no row (nothing written).
+bool setCurrentFassStatus(qint16 status);
 void setCurrentPassStatus(qint16 status);
 
 void clearCurrentFass();

@@ -28,17 +28,6 @@ void cutTo(QString& text, int maxLen) {
     text.truncate(keep);
 }
 
-// Leading and trailing blanks removed (blanks only: tabs and line breaks stay).
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 bool allDigits(QStringView text) {
     return !text.isEmpty() &&
            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -502,6 +491,16 @@ quint32 tailOf(const QString& id) {
 
 // ---------------------------------------------------------------------------------------------
 // Text cleaners
+
+QString trimBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
 
 QString escapeForSQL(QString& text, int maxLen) {
     QString result = cleanForSQL(text, maxLen);

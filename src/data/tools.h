@@ -16,6 +16,9 @@ namespace tools {
 
 // --- Text cleaners ------------------------------------------------------------------------------
 
+// Leading and trailing blanks removed (blanks only: tabs and line breaks stay), as the cleaners trim.
+QString trimBlanks(const QString& text);
+
 // Cuts the caller's text to its first maxLen characters when 0 < maxLen < its length (the caller
 // keeps the cut text; maxLen <= 0 cuts nothing), then returns it with leading and trailing blanks
 // removed and every single quote doubled. For SQL text only: a value that is bound as a parameter

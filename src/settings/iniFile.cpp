@@ -8,11 +8,13 @@
 #include "settings/settingsText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
 
 const QString iniSource = QStringLiteral("iniFile");
+const QByteArray utf8ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 // Only blanks are trimmed; tabs and every other character stay.
 QStringView withoutLeadingBlanks(QStringView text) {
@@ -160,18 +162,27 @@ void iniFile::Load() {
 }
 
 void iniFile::Load(const QString& fileName) {
+    const auto failure = [&](int number, const QString& reason) {
+        return IniError(number, iniSource,
+                        QStringLiteral("Unable to load file ") + fileName + QStringLiteral(": ") + reason);
+    };
+    // Only a regular file is read: opening a named pipe would wait for a writer for ever.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        throw failure(QFileDevice::OpenError, QStringLiteral("not a regular file"));
     QFile file(fileName);
     QByteArray content;
     if (file.open(QIODevice::ReadOnly))
         content = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        const IniError failure(file.error(), iniSource,
-                               QStringLiteral("Unable to load file ") + fileName + QStringLiteral(": ") +
-                                   file.errorString());
+        const IniError error = failure(file.error(), file.errorString());
         file.close();
-        throw failure;
+        throw error;
     }
     file.close();
+    // The byte-order mark that some editors put first is not part of the text.
+    if (content.startsWith(utf8ByteOrderMark))
+        content.remove(0, utf8ByteOrderMark.size());
     setText(settingsText::decodeFileBytes(content));
     m_fileName = fileName;
 }

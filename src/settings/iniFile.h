@@ -25,8 +25,10 @@ public:
     // Parses the text into new sections. Never fails; the steps that fail are counted in ParsingErrors.
     void setText(const QString& text);
 
-    // Reads the file (FileName when no name is given). A failure raises IniError with the file error's
-    // number, the source "iniFile" and "Unable to load file <name>: <reason>", and changes nothing.
+    // Reads the file (FileName when no name is given), a UTF-8 byte-order mark at its start skipped.
+    // A failure raises IniError with the file error's number, the source "iniFile" and "Unable to
+    // load file <name>: <reason>", and changes nothing; a name that is not a regular file (a folder,
+    // a named pipe) is such a failure.
     void Load();
     void Load(const QString& fileName);
     // Writes Text exactly, replacing an existing file (FileName when no name is given). A failure raises

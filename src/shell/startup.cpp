@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <stdexcept>
@@ -49,6 +50,10 @@ void debugMessage(const QString& text) {
 QString quoted(const QString& text) {
     return u'"' + text + u'"';
 }
+
+// The program's settings file names one database: a file larger than this is no settings file of
+// its, and reading it whole would only cost time and memory.
+constexpr qint64 kMaximumSettingsFileSize = 1024 * 1024;
 
 // Runs one step whose failure start-up passes over.
 template <typename Step> void ignoringFailure(Step step) {
@@ -108,6 +113,12 @@ void setStartFolders() {
     sharedVars::browsingToolHomePage = QStringLiteral("HomePage - new.htm");
 }
 
+bool settingsFileReadable(const QString& fileName) {
+    const QFileInfo info(fileName);
+    return info.isFile() && info.size() <= kMaximumSettingsFileSize &&
+           connection::FileExists(fileName, QStringLiteral("input"));
+}
+
 QString databasePathSetting(const iniFile& settings) {
     const std::shared_ptr<Section> section = settings.Sections()->item(databaseSection);
     if (!section)
@@ -128,7 +139,8 @@ void rewriteSettingsFile(iniFile& settings, const QString& path, const QString& 
 bool recordDatabasePath(const QString& fileName, const QString& path) {
     try {
         iniFile settings;
-        ignoringFailure([&] { settings.Load(fileName); });
+        if (settingsFileReadable(fileName))
+            ignoringFailure([&] { settings.Load(fileName); });
         std::shared_ptr<Section> section = settings.Sections()->item(databaseSection);
         if (!section)
             section = settings.Sections()->Add(databaseSection);
@@ -176,7 +188,7 @@ bool openDatabaseFromSettings(ShellWindow& window) {
         connection::normalisePath(sharedVars::settingsFolder + u'/' + defaultDatabaseName);
 
     iniFile settings;
-    if (!connection::FileExists(sharedVars::iniFullPathName, QStringLiteral("input"))) {
+    if (!settingsFileReadable(sharedVars::iniFullPathName)) {
         // Nothing to read: the file is written afresh, and a failure to write it stops start-up.
         rewriteSettingsFile(settings, sharedVars::currentMdbFullPathName, sharedVars::iniFullPathName);
         return false;

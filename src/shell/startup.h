@@ -50,6 +50,9 @@ void clearCurrentNames();
 // Steps 8 and 9: the database folders, the program's folder and the Browsing Tool's home page.
 void setStartFolders();
 
+// Whether the settings file can be read: a regular file of a settings file's size (at most 1 MiB)
+// that opens for reading. Anything else (a named pipe, a huge file) counts as unreadable.
+bool settingsFileReadable(const QString& fileName);
 // The database path that the settings file names; the empty text when the section or key is missing.
 QString databasePathSetting(const iniFile& settings);
 // Reduces the settings to the one section and key naming path and saves them; raises IniError when

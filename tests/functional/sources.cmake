@@ -30,3 +30,10 @@ list(APPEND TAVIK_TEST_FUNCTIONAL_SOURCES
 # The sample's Viewpoints are compared with what the generator makes from the sample's SQL text.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/generator/sampleViewpoints_test.cpp
     PROPERTIES COMPILE_DEFINITIONS TAVIK_SAMPLE_SOURCE_DIR="${TAVIK_SAMPLE_SOURCE}")
+# The wizard and its windows under faults: other programs at the file, odd identifiers and names.
+list(APPEND TAVIK_TEST_FUNCTIONAL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/steps/saveUnderFaults_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/stepFaults_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/management/openUnderFaults_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/check/missingElementsFaults_test.cpp
+)

@@ -3,7 +3,7 @@
 -- Built from the two queries of its halves, so that the rules stand in one place each.
 SELECT dataflowid, dfName, entityID
 FROM qryMissTerminatorsUnderDF
-WHERE instr(entityID, '.') <= 1
+WHERE entityID IS NULL OR instr(entityID, '.') <= 1
 UNION
 SELECT dataflowid, dfName, entityID
 FROM qryMissActorsUnderDF

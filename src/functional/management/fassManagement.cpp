@@ -4,6 +4,7 @@
 #include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "functional/management/newFunctionalViewpoint.h"
+#include "functional/steps/selectionStep.h"
 
 namespace fassManagement {
 namespace {
@@ -92,13 +93,37 @@ bool offersClone(const QString& architectureSubsetID) {
     return lookups::ArchitectureSubsetHasPhysicalSystem(architectureSubsetID);
 }
 
+OpenRefusal openRefusal(const QString& architectureSubsetID) {
+    if (!functional::isViewpointIdentifier(architectureSubsetID))
+        return OpenRefusal::InvalidIdentifier;
+    if (existingViewpointID(architectureSubsetID).isEmpty())
+        return OpenRefusal::Gone;
+    return OpenRefusal::None;
+}
+
+QString textOpenRefused(OpenRefusal refusal, const QString& name) {
+    switch (refusal) {
+    case OpenRefusal::None:
+        break;
+    case OpenRefusal::InvalidIdentifier:
+        return QStringLiteral("The Functional Viewpoint \"") + name +
+               QStringLiteral("\" cannot be opened: its identifier is empty or not valid, so nothing could "
+                              "be saved under it.");
+    case OpenRefusal::Gone:
+        return QStringLiteral("The Functional Viewpoint \"") + name +
+               QStringLiteral("\" is no longer in the database; it may have been deleted in another window "
+                              "of the program.");
+    }
+    return {};
+}
+
 QString namingRefusal(const QString& typedName, const QString& typedDescription) {
     const QString name = newFassNaming::cleanName(typedName);
     if (name.isEmpty())
         return newFassNaming::emptyNameMessage;
     if (typedDescription.size() > newFassNaming::maximumDescriptionLength)
         return newFassNaming::descriptionTooLongMessage;
-    if (lookups::ArchitectureSubsetAlreadyExists(name))
+    if (newFassNaming::nameTaken(name))
         return newFassNaming::nameExistsMessage(name);
     return {};
 }

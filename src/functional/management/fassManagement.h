@@ -39,6 +39,13 @@ QStringList organisationalViewpointNames(const QString& architectureSubsetID);
 // True when opening the Viewpoint offers to clone it instead: it is complete and a Physical
 // Viewpoint is based on it.
 bool offersClone(const QString& architectureSubsetID);
+// Why a listed Viewpoint cannot be opened: an identifier that no row may be saved under ("", "-1",
+// blanks: written by another tool), or a row that has gone since the list was filled (deleted by
+// another instance of the program).
+enum class OpenRefusal { None, InvalidIdentifier, Gone };
+OpenRefusal openRefusal(const QString& architectureSubsetID);
+// The message for a refusal (the empty text for None).
+QString textOpenRefused(OpenRefusal refusal, const QString& name);
 
 // Why a name and description typed for a copy cannot be stored (the New window's message to show),
 // or the empty text when they can. A name that is blank once cleaned, a description longer than 255

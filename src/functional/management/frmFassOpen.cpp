@@ -131,6 +131,17 @@ void frmFassOpen::okClicked() {
     // The entry's own identifier, not a look-up by name: names equal but for letter case (or holding
     // wildcard characters) each open their own Viewpoint.
     const QString id = cmbSource->itemData(index).toString();
+    auto refusal = fassManagement::OpenRefusal::None;
+    if (!guard::guarded(this, [&] { refusal = fassManagement::openRefusal(id); }))
+        return;
+    if (refusal != fassManagement::OpenRefusal::None) {
+        ports::message(fassManagement::textOpenRefused(refusal, name), ports::Buttons::Ok,
+                       ports::Icon::Exclamation);
+        // A Viewpoint that has gone leaves the list; with nothing left, the window says so and closes.
+        if (refusal == fassManagement::OpenRefusal::Gone)
+            guard::guarded(this, [this] { fillViewpointList(); });
+        return;
+    }
     bool clone = false;
     if (!guard::guarded(this, [&] {
             sharedVars::currentFassOid = id;

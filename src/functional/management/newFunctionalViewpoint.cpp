@@ -30,6 +30,18 @@ QString insertedMessage(const QString& cleanedName) {
     return QStringLiteral("Inserted new Functional Viewpoint ") + cleanedName;
 }
 
+bool nameTaken(const QString& cleanedName) {
+    if (lookups::ArchitectureSubsetAlreadyExists(cleanedName))
+        return true;
+    bool taken = false;
+    database().forEachRow(QStringLiteral("SELECT name FROM ArchitectureSubset WHERE name IS NOT NULL"), {},
+                          [&](const db::RowReader& row) {
+                              if (!taken && row.text(0).compare(cleanedName, Qt::CaseInsensitive) == 0)
+                                  taken = true;
+                          });
+    return taken;
+}
+
 QString cleanName(const QString& typed) {
     QString name = withoutLeadingBlanks(typed);
     return tools::cleanForSQL(name, maximumNameLength);
@@ -50,7 +62,7 @@ Outcome create(const QString& typedName, const QString& typedDescription) {
         return refuse(emptyNameMessage);
     if (typedDescription.size() > maximumDescriptionLength)
         return refuse(descriptionTooLongMessage);
-    if (lookups::ArchitectureSubsetAlreadyExists(name))
+    if (nameTaken(name))
         return refuse(nameExistsMessage(name));
     const QString description = cleanDescription(typedDescription);
     const QString id = sharedVars::getNewArchitectureSubsetID();

@@ -22,6 +22,11 @@ QString cleanName(const QString& typed);
 // The typed description without leading and trailing blanks (not cut).
 QString cleanDescription(const QString& typed);
 
+// Whether another Functional Viewpoint bears the cleaned name, compared without regard to case for
+// every letter ("Ärger" is "äRGER"), as Access compares names; the engine's own comparison folds
+// only A to Z.
+bool nameTaken(const QString& cleanedName);
+
 // What OK leads to.
 enum class Outcome { Refused, NotStored, Created };
 

@@ -170,7 +170,7 @@ void FunctionsStep::writeSelection(db::Database& database, const QString& archit
             database,
             QStringLiteral("INSERT INTO RelationArchitectureFunction (architectureSubsetID, functionID) "
                            "VALUES (?, ?)"),
-            {architectureSubsetID, entry.text.trimmed()});
+            {architectureSubsetID, tools::trimBlanks(entry.text)});
 }
 
 } // namespace functional

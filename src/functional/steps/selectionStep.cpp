@@ -312,23 +312,56 @@ bool SelectionStep::raiseStatus() {
     return true;
 }
 
+bool SelectionStep::viewpointRowExists() const {
+    return sharedVars::database()
+        .scalar(QStringLiteral("SELECT 1 FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
+                {sharedVars::currentFassOid})
+        .isValid();
+}
+
+bool SelectionStep::ownWizardRunning() const {
+    return sharedVars::currentFassOid == m_openedFor;
+}
+
 SaveOutcome SelectionStep::saveSelection() {
+    return writeInTransaction(false);
+}
+
+SaveOutcome SelectionStep::saveOnLeaving(bool raiseStatusToo) {
+    return writeInTransaction(raiseStatusToo);
+}
+
+SaveOutcome SelectionStep::writeInTransaction(bool raiseStatusToo) {
     const QString architectureSubsetID = sharedVars::currentFassOid;
     if (!viewpointStillCurrent()) {
         ports::message(lostViewpointMessage(), ports::Buttons::Ok, ports::Icon::Critical);
         return SaveOutcome::NoViewpoint;
     }
+    // The messages come after the transaction has ended, so that no lock is held while they show.
+    SaveOutcome outcome = SaveOutcome::Saved;
+    QString failure;
     try {
         db::Database& db = database();
         db::Transaction transaction(db);
-        writeSelection(db, architectureSubsetID);
-        transaction.commit();
-        return SaveOutcome::Saved;
+        // Looked up inside the transaction, which keeps another program from deleting the row until
+        // the rows below it are written.
+        if (!viewpointRowExists()) {
+            outcome = SaveOutcome::ViewpointGone;
+        } else {
+            if (raiseStatusToo && statusNeedsRaise(statusThatCounts(), m_definition.statusValue))
+                sharedVars::setCurrentFassStatus(qint16(m_definition.statusValue));
+            writeSelection(db, architectureSubsetID);
+            transaction.commit();
+        }
     } catch (const db::Error& error) {
-        ports::message(stepMessages::saveFailed + u'\n' + error.numberAndDescription(), ports::Buttons::Ok,
-                       ports::Icon::Critical);
-        return SaveOutcome::Failed;
+        outcome = SaveOutcome::Failed;
+        failure = error.numberAndDescription();
     }
+    if (outcome == SaveOutcome::ViewpointGone)
+        ports::message(stepMessages::viewpointDeleted, ports::Buttons::Ok, ports::Icon::Critical);
+    else if (outcome == SaveOutcome::Failed)
+        ports::message(stepMessages::saveFailed + u'\n' + failure, ports::Buttons::Ok, ports::Icon::Critical);
+    return outcome;
 }
 
 QStringList SelectionStep::takeTickedOffered(const std::function<bool(const StepNode&)>& movable) {
@@ -410,7 +443,9 @@ void SelectionStep::removeTickedIntoTree(tools::DottedVariant order,
     rebuildTree(tools::sortByDottedID(taken + offeredTexts(isTreeLeaf), order));
     m_currentChosen = -1;
     m_currentOffered.clear();
+    // With no entry current, both boxes that describe it are emptied.
     m_description.clear();
+    m_secondBoxLines.clear();
 }
 
 void SelectionStep::insertUnlessRefused(db::Database& database, const QString& sql,

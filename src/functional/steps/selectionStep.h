@@ -63,7 +63,9 @@ bool statusNeedsRaise(int statusRead, int stepStatus);
 // Viewpoint leaves behind.
 bool isViewpointIdentifier(const QString& architectureSubsetID);
 
-enum class SaveOutcome { Saved, NoViewpoint, Failed };
+// NoViewpoint: the step has no current Viewpoint to save under; ViewpointGone: its Viewpoint's row
+// is no longer in the database (deleted by another instance of the program, say).
+enum class SaveOutcome { Saved, NoViewpoint, ViewpointGone, Failed };
 
 // The messages of the shared design.
 namespace stepMessages {
@@ -76,6 +78,9 @@ inline const QString viewpointGone =
                    "step has not been saved.");
 inline const QString noViewpointStatus =
     QStringLiteral("There is no current Functional Viewpoint, so its status has not been changed.");
+inline const QString viewpointDeleted = QStringLiteral(
+    "The Functional Viewpoint of this step is no longer in the database (it may have been deleted in "
+    "another window of the program), so the selection of this step has not been saved.");
 // Followed by a line break and the engine's number and description.
 inline const QString saveFailed = QStringLiteral("The selection of this step could not be saved; the "
                                                  "Functional Viewpoint keeps the selection it had before.");
@@ -141,15 +146,24 @@ public:
     bool viewpointStillCurrent() const;
     // What to tell the user when it is not.
     QString lostViewpointMessage() const;
+    // Whether the current Viewpoint still has its row in the database.
+    bool viewpointRowExists() const;
+    // Whether the wizard that the step belongs to is the one running: its Viewpoint (valid or not)
+    // is still the current one.
+    bool ownWizardRunning() const;
 
     // The status that OK compares (read when the step opened, or afresh where the step says so).
     virtual int statusThatCounts() const;
     int statusAtOpening() const { return m_statusAtOpening; }
 
-    // Replaces the Viewpoint's selection of this step by the chosen side, in one transaction. Without
-    // a current Viewpoint nothing is written; a failure leaves the previous selection as it was.
-    // Both say so in a critical message.
+    // Replaces the Viewpoint's selection of this step by the chosen side, in one transaction that is
+    // committed before it returns. Without a current Viewpoint, or when its row is gone, nothing is
+    // written; a failure (another program's lock on the file among them) leaves the previous selection
+    // as it was. Each says so in a critical message.
     SaveOutcome saveSelection();
+    // OK and Back: the status raise (when asked) and the save in that one transaction, so that both
+    // are in the database, or neither, before the window may close.
+    SaveOutcome saveOnLeaving(bool raiseStatusToo);
 
 protected:
     // Fills both sides (and, where the step says so, the first description) for the current
@@ -184,7 +198,7 @@ protected:
     // the tree keeps no tick and no current node.
     void addTickedLeaves(tools::DottedVariant order);
     // Remove: the ticked chosen entries go back, and rebuildTree builds the tree afresh from all its
-    // leaves in dotted order; neither side keeps a current entry and the description is emptied.
+    // leaves in dotted order; neither side keeps a current entry and both description boxes are emptied.
     void removeTickedIntoTree(tools::DottedVariant order,
                               const std::function<void(const QStringList&)>& rebuildTree);
 
@@ -206,6 +220,7 @@ protected:
     QString m_openedFor;
 
 private:
+    SaveOutcome writeInTransaction(bool raiseStatusToo);
     // The offered node with that key, depth first; nullptr when there is none.
     const StepNode* locateOffered(const QString& key) const;
 

@@ -622,24 +622,26 @@ void selectionStepWindow::onQuit() {
 
 void selectionStepWindow::leaveFor(const QString& windowName, bool raiseStatus) {
     if (!m_step->viewpointStillCurrent()) {
-        closeWithoutViewpoint();
+        closeWithoutViewpoint(m_step->lostViewpointMessage());
         return;
     }
-    const std::shared_ptr<db::Database> database = sharedVars::currentDatabase;
-    if (!database)
-        throw db::Error(db::errDatabaseClosed, QStringLiteral("No database is open."));
-    // The status raise and the save stand or fall together: a save that fails keeps the window
-    // open with its choices, and the status as it was.
-    db::Transaction transaction(*database);
-    if (raiseStatus)
-        m_step->raiseStatus();
-    const int previousMode = sharedVars::exitMode;
+    // The status raise and the save are committed before the window closes: when the commit fails
+    // (another program reading the file, say) the window stays open with its choices, the status
+    // as it was, and the message says why.
+    switch (m_step->saveOnLeaving(raiseStatus)) {
+    case functional::SaveOutcome::Failed:
+        return;
+    case functional::SaveOutcome::NoViewpoint:
+    case functional::SaveOutcome::ViewpointGone:
+        // Said so already; nothing is left to work on.
+        closeWithoutSaving();
+        return;
+    case functional::SaveOutcome::Saved:
+        break;
+    }
     sharedVars::exitMode = sharedVars::exitNavigate;
-    if (!close()) {
-        sharedVars::exitMode = previousMode;
-        return;
-    }
-    transaction.commit();
+    // Saved already: the window closes without saving again.
+    unload();
     busyCursor::show();
     if (!wizard::openWindow(windowName)) {
         // The window that follows is not part of the program yet: the wizard ends here.
@@ -648,9 +650,14 @@ void selectionStepWindow::leaveFor(const QString& windowName, bool raiseStatus) 
     }
 }
 
-void selectionStepWindow::closeWithoutViewpoint() {
-    ports::message(m_step->lostViewpointMessage(), ports::Buttons::Ok, ports::Icon::Critical);
+void selectionStepWindow::closeWithoutViewpoint(const QString& message) {
+    ports::message(message, ports::Buttons::Ok, ports::Icon::Critical);
+    closeWithoutSaving();
+}
+
+void selectionStepWindow::closeWithoutSaving() {
     unload();
+    endOwnWizardOnClose();
 }
 
 bool selectionStepWindow::queryUnload() {
@@ -660,22 +667,42 @@ bool selectionStepWindow::queryUnload() {
     case functional::UnloadAction::SaveSilently:
         // Without its Viewpoint the save says so and writes nothing; the window closes all the same.
         return m_step->saveSelection() != functional::SaveOutcome::Failed;
-    case functional::UnloadAction::AskQuitQuestion:
+    case functional::UnloadAction::AskQuitQuestion: {
         if (!m_step->viewpointStillCurrent()) {
-            // Nothing can be saved, so the question's promise would not hold; the wizard of this
-            // step has ended already.
+            // Nothing can be saved, so the question's promise would not hold.
             ports::message(m_step->lostViewpointMessage(), ports::Buttons::Ok, ports::Icon::Critical);
+            endOwnWizardOnClose();
+            return true;
+        }
+        if (!m_step->viewpointRowExists()) {
+            // Deleted meanwhile: the same, before the question promises a save.
+            ports::message(functional::stepMessages::viewpointDeleted, ports::Buttons::Ok,
+                           ports::Icon::Critical);
+            endOwnWizardOnClose();
             return true;
         }
         if (!sharedVars::confirmQuit(m_step->hasUnmovedTicks()))
             return false;
-        if (m_step->saveSelection() == functional::SaveOutcome::Failed)
+        const functional::SaveOutcome saved = m_step->saveSelection();
+        if (saved == functional::SaveOutcome::Failed)
             return false;
+        if (saved != functional::SaveOutcome::Saved) {
+            endOwnWizardOnClose();
+            return true;
+        }
         // Steps that the check window opened may stand side by side: the wizard lives on until the
         // last of them is quit, so that the others can still save under their Viewpoint.
         if (!otherStepWindowOpen())
             functionalWizard::endOfWizard();
         return true;
     }
+    }
     return true;
+}
+
+void selectionStepWindow::endOwnWizardOnClose() {
+    // A step without its Viewpoint ends the wizard that it belongs to, so that the menus come back;
+    // a wizard that has ended already, or another Viewpoint's, is left alone.
+    if (m_step->ownWizardRunning())
+        functionalWizard::endOfWizard();
 }

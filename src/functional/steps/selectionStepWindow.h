@@ -106,7 +106,11 @@ private:
     // OK and Back: the writes of leaving (status raise when asked, then the save), and the next window.
     void leaveFor(const QString& windowName, bool raiseStatus);
     // The step's Viewpoint is gone: says so and closes the window without saving anything.
-    void closeWithoutViewpoint();
+    void closeWithoutViewpoint(const QString& message);
+    // Closes without a save, ending the wizard when it is this step's own.
+    void closeWithoutSaving();
+    // Ends the wizard when it is this step's own (its Viewpoint still the current one).
+    void endOwnWizardOnClose();
     std::unique_ptr<functional::SelectionStep> m_step;
     bool m_rendering = false;
 

@@ -134,8 +134,10 @@ void TerminatorsActorsStep::fill() {
                      db::RecordsetType::ForwardOnly);
     QSet<QString> chosen;
     for (; !rs.eof(); rs.moveNext()) {
-        const QString id = rs.text(QStringLiteral("actorID")).trimmed();
-        if (id.isEmpty() || chosen.contains(id))
+        // Kept as stored, blanks included, so that a save writes back the identifier that a Data
+        // Flow's end names; an identifier of blanks alone is no entry.
+        const QString id = rs.text(QStringLiteral("actorID"));
+        if (tools::trimBlanks(id).isEmpty() || chosen.contains(id))
             continue;
         chosen.insert(id);
         m_chosen.append(StepNode{id, id, false, false, {}});
@@ -156,10 +158,13 @@ QString TerminatorsActorsStep::describeNode(const QString& key) const {
 }
 
 QString TerminatorsActorsStep::describeIdentifier(const QString& id) {
-    const QString trimmed = id.trimmed();
+    // Both sides without their blanks, and without regard to case as a node's look-up compares.
+    const QString trimmed = tools::trimBlanks(id);
     if (isActorIdentifier(trimmed))
-        return nameAndDescription(QStringLiteral("Actor"), QStringLiteral("TRIM(actorID)"), trimmed);
-    return nameAndDescription(QStringLiteral("Terminator"), QStringLiteral("TRIM(terminatorID)"), trimmed);
+        return nameAndDescription(QStringLiteral("Actor"), QStringLiteral("TRIM(actorID) COLLATE NOCASE"),
+                                  trimmed);
+    return nameAndDescription(QStringLiteral("Terminator"),
+                              QStringLiteral("TRIM(terminatorID) COLLATE NOCASE"), trimmed);
 }
 
 void TerminatorsActorsStep::describeOffered(const QString& key) {
@@ -260,8 +265,10 @@ void TerminatorsActorsStep::writeSelection(db::Database& database, const QString
         {architectureSubsetID});
     database.execute(QStringLiteral("DELETE FROM RelationArchitectureActor WHERE architectureSubsetID = ?"),
                      {architectureSubsetID});
+    // Each identifier is stored as it is: an end "T3 " stays "T3 ", the identifier that its Data Flow
+    // names.
     for (const StepNode& entry : std::as_const(m_chosen)) {
-        const QString id = entry.text.trimmed();
+        const QString& id = entry.text;
         if (isActorIdentifier(id))
             insertUnlessRefused(
                 database,
