@@ -173,26 +173,14 @@ protected:
 
     // The visible child window of that name, or nullptr.
     QMdiSubWindow* window(const char* name) {
-        mainWindowHost::flush();
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
-            if (w->objectName() == QString::fromLatin1(name) && w->isVisible())
-                return w;
-        }
-        return nullptr;
+        return mainWindowHost::visibleWindow(*main, QString::fromLatin1(name));
     }
 
     template <class T> static T* control(QWidget* w, const char* name) {
-        T* found = w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return mainWindowHost::control<T>(w, QString::fromLatin1(name));
     }
 
-    static void click(QWidget* w, const char* name) {
-        QPushButton* button = control<QPushButton>(w, name);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isEnabled()) << name;
-        button->click();
-    }
+    static void click(QWidget* w, const char* name) { mainWindowHost::click(w, QString::fromLatin1(name)); }
 
     void trigger(const char* item) { main->menuItem(QString::fromLatin1(item))->trigger(); }
     bool menuOn(const char* name) { return main->menuItem(QString::fromLatin1(name))->isEnabled(); }

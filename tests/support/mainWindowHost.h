@@ -7,6 +7,11 @@
 #include "shell/frmMain.h"
 
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -37,6 +42,32 @@ inline void closeAtSessionEnd(std::unique_ptr<frmMain>& main) {
     main.reset();
     flush();
     busyCursor::restore();
+}
+
+// The visible child window of that name in the main window's client area, or nullptr (after the
+// waiting events have run).
+inline QMdiSubWindow* visibleWindow(frmMain& main, const QString& name) {
+    flush();
+    for (QMdiSubWindow* window : main.mdiArea()->subWindowList()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// A control of a window by its objectName; a missing one fails the test.
+template <class T> T* control(QWidget* window, const QString& name) {
+    T* found = window ? window->findChild<T*>(name) : nullptr;
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
+
+// Clicks a button of a window, which must be there and enabled.
+inline void click(QWidget* window, const QString& name) {
+    QPushButton* button = control<QPushButton>(window, name);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled()) << name.toStdString();
+    button->click();
 }
 
 } // namespace mainWindowHost

@@ -1,15 +1,15 @@
 // The Open, Clone and Delete dialogs of Functional Viewpoints and the Sub-area exploring window,
 // driven through their controls in a real main window, every message answered and recorded.
+#include "functional/exploring/frmFassExploringSubArea.h"
 #include "functional/management/frmFassClonation.h"
 #include "functional/management/frmFassDelete.h"
-#include "functional/exploring/frmFassExploringSubArea.h"
 #include "functional/management/frmFassOpen.h"
 #include "functional/steps/functionsStepMembers.h"
 #include "functional/steps/selectionStepWindow.h"
 #include "mainWindowHost.h"
 #include "managementFixture.h"
-#include "shell/frmMain.h"
 #include "platform/wizard.h"
+#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -47,26 +47,14 @@ protected:
     }
 
     QMdiSubWindow* window(const char* name) {
-        flush();
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
-            if (w->objectName() == QString::fromLatin1(name) && w->isVisible())
-                return w;
-        }
-        return nullptr;
+        return mainWindowHost::visibleWindow(*main, QString::fromLatin1(name));
     }
 
     template <class T> static T* control(QWidget* w, const char* name) {
-        T* found = w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return mainWindowHost::control<T>(w, QString::fromLatin1(name));
     }
 
-    static void click(QWidget* w, const char* name) {
-        QPushButton* button = control<QPushButton>(w, name);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isEnabled()) << name;
-        button->click();
-    }
+    static void click(QWidget* w, const char* name) { mainWindowHost::click(w, QString::fromLatin1(name)); }
 
     // Picks an entry of a drop-down list as the user does.
     static void choose(QWidget* w, const QString& text, int occurrence = 0) {
