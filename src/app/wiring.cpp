@@ -11,10 +11,16 @@
 #include "functional/steps/frmFassSelTerminsActors.h"
 #include "functional/steps/frmFassSelUN.h"
 #include "functional/steps/frmFassSelectionFunctions.h"
+#include "organisational/duplicates/frmOrgAllocateDuplicates.h"
+#include "organisational/flows/frmOrgNamingOrgDF.h"
 #include "physical/allocation/frmPassOvwAllocSubSys.h"
 #include "physical/dialogs/frmPassDelete.h"
 #include "physical/dialogs/frmPassNew.h"
 #include "physical/dialogs/frmPassOpen.h"
+#include "physical/duplicates/frmPassAllocateDuplicates.h"
+#include "physical/flows/frmPassNamingPhysDF.h"
+#include "physical/modules/frmPassOvwModules.h"
+#include "physical/modulesAllocation/frmOvwAllocModules.h"
 #include "physical/subsystems/frmPassOverviewSubSys.h"
 #include "platform/wizard.h"
 #include "reports/frmRep.h"
@@ -45,6 +51,12 @@ void wireWindows() {
     // The Physical Viewpoint wizard.
     opens<frmPassOverviewSubSys>(frmPassOverviewSubSys::windowName());
     opens<frmPassOvwAllocSubSys>(frmPassOvwAllocSubSys::windowName());
+    opens<frmPassOvwModules>(frmPassOvwModules::windowName());
+    opens<frmOvwAllocModules>(frmOvwAllocModules::windowName());
+    opens<frmPassNamingPhysDF>(frmPassNamingPhysDF::windowName());
+    opens<frmPassAllocateDuplicates>(frmPassAllocateDuplicates::windowName());
+    opens<frmOrgAllocateDuplicates>(frmOrgAllocateDuplicates::windowName());
+    opens<frmOrgNamingOrgDF>(frmOrgNamingOrgDF::windowName());
 }
 
 // Each Viewpoint item calls only its window's initForm (the window switches the menus itself); each

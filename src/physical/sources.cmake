@@ -28,3 +28,38 @@ list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/allocation/frmModifyAllocationFunctionDataStores.cpp
     ${CMAKE_CURRENT_LIST_DIR}/allocation/frmPassOvwAllocSubSys.cpp
 )
+# The Duplicates step: the copying, the layout and the one window design of both Viewpoint kinds.
+list(APPEND TAVIK_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/duplicates/duplicateCopy.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/duplicates/duplicatesLayout.cpp
+)
+list(APPEND TAVIK_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/duplicates/duplicatesWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/duplicates/frmPassAllocateDuplicates.cpp
+)
+# The Physical Data Flows step: the rebuild through the stored queries, and the one flow-naming
+# window design of both Viewpoint kinds.
+list(APPEND TAVIK_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/flows/physicalDataflows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/flows/flowNamingLayout.cpp
+)
+list(APPEND TAVIK_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/flows/flowNamingWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/flows/frmPassNamingPhysDF.cpp
+)
+# The Modules step and the Allocation to Modules step: the tree of elements under their Sub-systems
+# and its layout serve both windows; the allocation to Modules is a configuration of the allocation
+# step.
+list(APPEND TAVIK_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/modules/elementTree.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modules/treeGridLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modules/modulesStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modulesAllocation/moduleAllocation.cpp
+)
+list(APPEND TAVIK_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/modules/elementTreeView.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modules/frmModifyModules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modules/frmPassOvwModules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modulesAllocation/frmAllocationFunctionDataStoresToModules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modulesAllocation/frmOvwAllocModules.cpp
+)

@@ -10,3 +10,20 @@ list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/wizard/quitConvention_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainRoad_test.cpp
 )
+list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/duplicates/duplicateCopy_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/duplicates/duplicatesLayout_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/duplicates/duplicatesWindow_test.cpp
+)
+list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/flows/physicalDataflows_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/flows/samplePhysicalDataflows_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/flows/namingWindow_test.cpp
+)
+list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/modules/modulesStep_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modules/modulesWindow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modulesAllocation/moduleAllocation_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modulesAllocation/modulesAllocationWindow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modulesAllocation/modulesRoad_test.cpp
+)

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int IdRole = Qt::UserRole;
+constexpr int GroupRole = Qt::UserRole + 1;
 
 enum Column { ElementColumn = 0, LocationColumn = 1, HiddenColumn = 2 };
 
@@ -48,6 +49,7 @@ void allocationGrid::fill(const QList<allocation::ElementRow>& rows) {
         const allocation::ElementRow& row = rows.at(r);
         auto* element = new QTableWidgetItem(row.shownId);
         element->setData(IdRole, row.elementId);
+        element->setData(GroupRole, row.group);
         // The grid's fixed column: shown like a header, never selected.
         element->setFlags(Qt::ItemIsEnabled);
         element->setBackground(fixed);
@@ -72,6 +74,17 @@ allocation::Cell allocationGrid::cellAt(int row) const {
     if (!it)
         return {};
     return {it->data(IdRole).toString(), it->text()};
+}
+
+allocation::ElementRow allocationGrid::rowAt(int row) const {
+    allocation::ElementRow element;
+    if (const QTableWidgetItem* it = item(row, ElementColumn)) {
+        element.elementId = it->data(IdRole).toString();
+        element.shownId = it->text();
+        element.group = it->data(GroupRole).toString();
+    }
+    element.cell = cellAt(row);
+    return element;
 }
 
 void allocationGrid::setCellAt(int row, const allocation::Cell& cell) {

@@ -24,6 +24,8 @@ public:
     void fill(const QList<allocation::ElementRow>& rows);
     QString elementId(int row) const;
     allocation::Cell cellAt(int row) const;
+    // The row as the grid holds it: the element's identifiers, its cell and its group.
+    allocation::ElementRow rowAt(int row) const;
     void setCellAt(int row, const allocation::Cell& cell);
     QList<allocation::Cell> cells() const;
 

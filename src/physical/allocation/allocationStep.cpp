@@ -217,6 +217,24 @@ QString AllocationStep::description(ElementKind kind, const QString& elementId) 
     return text;
 }
 
+QList<ElementRow> AllocationStep::allRows() const {
+    QList<ElementRow> all = rows(ElementKind::Function);
+    all.append(rows(ElementKind::Datastore));
+    return all;
+}
+
+QList<Location> AllocationStep::locationsFor(const ElementRow&) const {
+    return m_locations;
+}
+
+Resolution AllocationStep::resolveFor(const ElementRow&, const QString& typed) const {
+    return resolve(typed);
+}
+
+bool AllocationStep::canStore(const ElementRow&, const QString&) const {
+    return true;
+}
+
 bool allAllocated(const QList<Cell>& cells) {
     return std::all_of(cells.cbegin(), cells.cend(), [](const Cell& cell) { return cell.allocated(); });
 }
@@ -244,6 +262,15 @@ Key keyFor(int qtKey, Qt::KeyboardModifiers modifiers) {
 
 KeyOutcome applyKey(const AllocationStep& step, Key key, const QString& elementId, const Cell& cell,
                     CopyBuffer& buffer) {
+    ElementRow row;
+    row.elementId = elementId;
+    row.cell = cell;
+    return applyKey(step, key, row, buffer);
+}
+
+KeyOutcome applyKey(const AllocationStep& step, Key key, const ElementRow& row, CopyBuffer& buffer) {
+    const QString& elementId = row.elementId;
+    const Cell& cell = row.cell;
     switch (key) {
     case Key::None:
         return {};
@@ -256,10 +283,14 @@ KeyOutcome applyKey(const AllocationStep& step, Key key, const QString& elementI
         if (!buffer.cell)
             return {};
         const Cell pasted = *buffer.cell;
+        if (pasted.locationId != cell.locationId && !step.canStore(row, pasted.locationId))
+            return {std::nullopt, false, true};
         step.store(elementId, pasted.locationId, cell.locationId);
         return {pasted, false};
     }
     case Key::Cut:
+        if (!cell.allocated() && !step.cutsUnallocatedRows())
+            return {};
         step.store(elementId, QString(), cell.locationId);
         buffer.cell = cell;
         return {Cell{}, false};

@@ -52,6 +52,9 @@ struct ElementRow {
     QString elementId; // as stored
     QString shownId;   // as the grid shows it
     Cell cell;
+    // Where a step's locations come in groups (the Modules of a Sub-system), the group's identifier,
+    // in which the row's location must be; empty otherwise.
+    QString group;
 };
 
 // What a text typed in the allocation dialog names.
@@ -65,6 +68,7 @@ class AllocationStep {
 public:
     // The step of a Viewpoint (its number) on its base Functional Viewpoint; the locations are read.
     AllocationStep(Target target, qint64 viewpointId, QString baseViewpointId);
+    virtual ~AllocationStep() = default;
 
     const Target& target() const { return m_target; }
     qint64 viewpointId() const { return m_viewpointId; }
@@ -99,6 +103,22 @@ public:
     // with a capital "D"); the empty text when there is no such element.
     static QString description(ElementKind kind, const QString& elementId);
 
+    // What a step whose locations come in groups (the Modules of a Sub-system) makes different; by
+    // default there are no groups.
+
+    // Every row of a step that shows all its rows in one grid, in that grid's order; by default the
+    // Functions' rows, then the Data Stores'.
+    virtual QList<ElementRow> allRows() const;
+    // The locations that the dialog offers for a row.
+    virtual QList<Location> locationsFor(const ElementRow& row) const;
+    // What a text typed in the dialog names for a row.
+    virtual Resolution resolveFor(const ElementRow& row, const QString& typed) const;
+    // Whether the row's element may be stored with that location (an empty one removes the pair);
+    // refused stores are shown by the window and write nothing.
+    virtual bool canStore(const ElementRow& row, const QString& newLocationId) const;
+    // Whether Cut on a row without a location fills the copy buffer with no allocation.
+    virtual bool cutsUnallocatedRows() const { return true; }
+
 private:
     Target m_target;
     qint64 m_viewpointId;
@@ -123,6 +143,8 @@ struct CopyBuffer {
 struct KeyOutcome {
     std::optional<Cell> cell;
     bool modify = false;
+    // A paste that the step refused (canStore): nothing was written, the cell keeps its text.
+    bool refused = false;
 };
 
 // The key's effect on an element row: Copy fills the buffer; Paste stores the buffer's location
@@ -131,5 +153,9 @@ struct KeyOutcome {
 // the cell changes.
 KeyOutcome applyKey(const AllocationStep& step, Key key, const QString& elementId, const Cell& cell,
                     CopyBuffer& buffer);
+// The same on a row of its group: a paste of the location that the row has already writes nothing;
+// a paste that canStore refuses writes nothing and is reported; Cut on a row without a location does
+// nothing where the step does not cut such rows.
+KeyOutcome applyKey(const AllocationStep& step, Key key, const ElementRow& row, CopyBuffer& buffer);
 
 } // namespace allocation

@@ -1,9 +1,12 @@
 #include "physical/allocation/allocationStepWindow.h"
 
 #include "data/help.h"
+#include "data/sharedVars.h"
 #include "physical/allocation/allocationEditDialog.h"
 #include "physical/allocation/allocationGrid.h"
 #include "physical/allocation/allocationLayout.h"
+#include "physical/modules/elementTreeView.h"
+#include "physical/modules/treeGridLayout.h"
 #include "platform/guard.h"
 #include "platform/ports.h"
 #include "platform/windowPlacement.h"
@@ -19,6 +22,15 @@ namespace {
 const QString kNotAllAllocated = QStringLiteral(
     "There are some Functions/DataStores not allocated yet.\nComplete the allocation before going ahead");
 
+// The names of the Modules shape.
+treeGridLayout::Names treeNames(const QString& gridName) {
+    return {QStringLiteral("Label1"),
+            gridName,
+            QStringLiteral("Label2"),
+            {QStringLiteral("btnModify")},
+            {QStringLiteral("BackButton"), QStringLiteral("btnSubmit"), QStringLiteral("btnQuit")}};
+}
+
 } // namespace
 
 allocationStepWindow::allocationStepWindow(allocationStepDesign design)
@@ -29,25 +41,37 @@ allocationStepWindow::allocationStepWindow(allocationStepDesign design)
 void allocationStepWindow::buildControls() {
     addSubtitle(m_design.subtitle);
     QPushButton* cmdHelp = addButton(QStringLiteral("cmdHelp"), QStringLiteral("?"));
-    m_dbgFunc = new allocationGrid(
-        QStringLiteral("dbgFunc"),
-        {QStringLiteral("Function ID"), m_design.locationHeader, m_design.hiddenThirdColumn}, client());
-    m_dbgDatastore = new allocationGrid(
-        QStringLiteral("dbgDatastore"),
-        {QStringLiteral("Data Store ID"), m_design.locationHeader, m_design.hiddenThirdColumn}, client());
-    auto* label4 = new QLabel(QStringLiteral("Description:"), client());
-    label4->setObjectName(QStringLiteral("Label4"));
-    m_txtDescr = new QPlainTextEdit(client());
-    m_txtDescr->setObjectName(QStringLiteral("txtDescr"));
-    m_txtDescr->setReadOnly(true);
-    m_txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPushButton* btnDuplicate = nullptr;
+    if (hasTree()) {
+        const elementPanel panel = addElementPanel(client(), QStringLiteral("Label1"), m_design.treeLabel);
+        m_tree = panel.tree;
+        m_txtDescr = panel.description;
+        auto* gridLabel = new QLabel(m_design.gridLabel, client());
+        gridLabel->setObjectName(QStringLiteral("Label2"));
+        m_dbgFunc = new allocationGrid(m_design.gridName,
+                                       {m_design.elementHeader, m_design.locationHeader, false}, client());
+    } else {
+        m_dbgFunc = new allocationGrid(
+            QStringLiteral("dbgFunc"),
+            {QStringLiteral("Function ID"), m_design.locationHeader, m_design.hiddenThirdColumn}, client());
+        m_dbgDatastore = new allocationGrid(
+            QStringLiteral("dbgDatastore"),
+            {QStringLiteral("Data Store ID"), m_design.locationHeader, m_design.hiddenThirdColumn}, client());
+        auto* label4 = new QLabel(QStringLiteral("Description:"), client());
+        label4->setObjectName(QStringLiteral("Label4"));
+        m_txtDescr = new QPlainTextEdit(client());
+        m_txtDescr->setObjectName(QStringLiteral("txtDescr"));
+        m_txtDescr->setReadOnly(true);
+        m_txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
     QPushButton* btnModify = addButton(QStringLiteral("btnModify"), QStringLiteral("&Modify"));
-    QPushButton* btnDuplicate = addButton(QStringLiteral("btnDuplicate"), QStringLiteral("Add Duplicates"));
+    if (!hasTree())
+        btnDuplicate = addButton(QStringLiteral("btnDuplicate"), QStringLiteral("Add Duplicates"));
     QPushButton* backButton = addButton(QStringLiteral("BackButton"), QStringLiteral("Back"));
     QPushButton* btnSubmit = addButton(QStringLiteral("btnSubmit"), QStringLiteral("&OK"));
     QPushButton* btnQuit = addButton(QStringLiteral("btnQuit"), QStringLiteral("&Quit"));
 
-    for (allocationGrid* grid : {m_dbgFunc, m_dbgDatastore}) {
+    for (allocationGrid* grid : grids()) {
         connect(grid, &allocationGrid::focused, this, [this, grid] { m_activeGrid = grid; });
         connect(grid, &QTableWidget::cellClicked, this,
                 [this, grid](int row, int) { onGridClicked(grid, row); });
@@ -59,8 +83,9 @@ void allocationStepWindow::buildControls() {
                 [this, grid](allocation::Key key) { onKey(grid, key); });
     }
     connect(btnModify, &QPushButton::clicked, this, [this] { guard::guarded(this, [this] { modify(); }); });
-    connect(btnDuplicate, &QPushButton::clicked, this,
-            [this] { guard::guarded(this, [this] { moveTo(m_design.duplicatesWindow); }); });
+    if (btnDuplicate)
+        connect(btnDuplicate, &QPushButton::clicked, this,
+                [this] { guard::guarded(this, [this] { moveTo(m_design.duplicatesWindow); }); });
     connect(backButton, &QPushButton::clicked, this,
             [this] { guard::guarded(this, [this] { moveTo(m_design.backWindow); }); });
     connect(btnSubmit, &QPushButton::clicked, this, &allocationStepWindow::onOk);
@@ -68,12 +93,25 @@ void allocationStepWindow::buildControls() {
     connect(cmdHelp, &QPushButton::clicked, this, &allocationStepWindow::onHelp);
 
     m_activeGrid = m_dbgFunc;
-    setControlRects(allocationLayout::designRects(windowPlacement::minimumSizeFor(objectName())));
+    const windowPlacement::FormSize minimum = windowPlacement::minimumSizeFor(objectName());
+    setControlRects(hasTree() ? treeGridLayout::designRects(treeNames(m_design.gridName), minimum)
+                              : allocationLayout::designRects(minimum));
 }
 
 void allocationStepWindow::layOut() {
     if (!m_dbgFunc)
         return;
+    if (hasTree()) {
+        const treeGridLayout::Layout layout = treeGridLayout::layOut(
+            controlRects(), treeNames(m_design.gridName), windowPlacement::minimumSizeFor(objectName()),
+            fromPixels(width()), fromPixels(height()), fromPixels(client()->width()),
+            fromPixels(client()->height()));
+        setControlRects(layout.rects);
+        if (layout.across)
+            m_dbgFunc->setColumnWidthsTwips(
+                controlRects::roundHalfEven((layout.rects.value(m_design.gridName).width() - 100) / 2.0));
+        return;
+    }
     const allocationLayout::Layout layout = allocationLayout::layOut(
         controlRects(), windowPlacement::minimumSizeFor(objectName()), fromPixels(width()),
         fromPixels(height()), fromPixels(client()->width()), fromPixels(client()->height()));
@@ -89,16 +127,32 @@ void allocationStepWindow::initForm() {
         beginInitForm();
         m_copyBuffer = {};
         m_activeGrid = m_dbgFunc;
-        for (allocationGrid* grid : {m_dbgFunc, m_dbgDatastore}) {
+        for (allocationGrid* grid : grids()) {
             const int width = controlRects().value(grid->objectName()).width();
             grid->setColumnWidthsTwips(controlRects::roundHalfEven((width - 100) / 2.0));
         }
         m_step = makeStep();
-        fillGrid(ElementKind::Function);
-        fillGrid(ElementKind::Datastore);
+        if (hasTree()) {
+            m_tree->fill(elementTree::read(m_design.treeQuery, sharedVars::currentPassOid));
+            m_dbgFunc->fill(m_step->allRows());
+        } else {
+            fillGrid(ElementKind::Function);
+            fillGrid(ElementKind::Datastore);
+        }
         showPrepared();
         m_dbgFunc->setFocus();
     });
+}
+
+QList<allocationGrid*> allocationStepWindow::grids() const {
+    if (!m_dbgDatastore)
+        return {m_dbgFunc};
+    return {m_dbgFunc, m_dbgDatastore};
+}
+
+void allocationStepWindow::showUnavailable(const QString& element, const QString& name) const {
+    ports::message(m_design.unavailableMessage.arg(element, name), ports::Buttons::Ok,
+                   ports::Icon::Exclamation);
 }
 
 allocationGrid* allocationStepWindow::gridOf(ElementKind kind) const {
@@ -126,6 +180,8 @@ void allocationStepWindow::fillGrid(ElementKind kind) {
 
 void allocationStepWindow::onGridClicked(allocationGrid* grid, int row) {
     m_activeGrid = grid;
+    if (hasTree())
+        return;
     guard::guarded(this, [&] {
         m_txtDescr->clear();
         m_txtDescr->setPlainText(allocation::AllocationStep::description(kindOf(grid), grid->elementId(row)));
@@ -143,8 +199,14 @@ void allocationStepWindow::onKey(allocationGrid* grid, allocation::Key key) {
         const int row = grid->currentRow();
         if (row < 0)
             return;
-        const allocation::KeyOutcome outcome =
-            allocation::applyKey(*m_step, key, grid->elementId(row), grid->cellAt(row), m_copyBuffer);
+        if (key == allocation::Key::Paste && m_copyBuffer.cell &&
+            m_copyBuffer.cell->locationId != grid->cellAt(row).locationId &&
+            !mayAllocate(grid->elementId(row), *m_copyBuffer.cell))
+            return;
+        const allocation::ElementRow element = grid->rowAt(row);
+        const allocation::KeyOutcome outcome = allocation::applyKey(*m_step, key, element, m_copyBuffer);
+        if (outcome.refused)
+            showUnavailable(element.shownId, m_copyBuffer.cell ? m_copyBuffer.cell->label : QString());
         if (outcome.cell)
             grid->setCellAt(row, *outcome.cell);
         if (outcome.modify)
@@ -157,33 +219,46 @@ void allocationStepWindow::modify() {
     const int row = grid ? grid->currentRow() : -1;
     if (row < 0)
         return;
-    const allocation::Cell old = grid->cellAt(row);
-    const QString elementId = grid->elementId(row);
-    std::unique_ptr<allocationEditDialog> dialog = makeDialog(m_step->locations());
-    dialog->lbl =
-        kindOf(grid) == ElementKind::Function ? QStringLiteral("Function") : QStringLiteral("DataStore");
+    const allocation::ElementRow element = grid->rowAt(row);
+    const allocation::Cell old = element.cell;
+    const QString elementId = element.elementId;
+    std::unique_ptr<allocationEditDialog> dialog = makeDialog(m_step->locationsFor(element));
+    if (hasTree())
+        dialog->lbl = m_design.elementLabel;
+    else
+        dialog->lbl =
+            kindOf(grid) == ElementKind::Function ? QStringLiteral("Function") : QStringLiteral("DataStore");
     dialog->nome = grid->item(row, 0) ? grid->item(row, 0)->text() : elementId;
     dialog->allocation = old.label;
     dialog->allocationId = old.locationId;
     if (!dialog->showModally())
         return;
-    const std::optional<allocation::Cell> chosen = chosenCell(*dialog);
-    if (!chosen)
+    const std::optional<allocation::Cell> chosen = chosenCell(*dialog, element);
+    if (!chosen || (chosen->locationId != old.locationId && !mayAllocate(elementId, *chosen)))
         return;
+    if (chosen->locationId != old.locationId && !m_step->canStore(element, chosen->locationId)) {
+        showUnavailable(element.shownId, chosen->label);
+        return;
+    }
     m_step->store(elementId, chosen->locationId, old.locationId);
     grid->setCellAt(row, *chosen);
 }
 
-std::optional<allocation::Cell> allocationStepWindow::chosenCell(const allocationEditDialog& dialog) const {
+std::optional<allocation::Cell> allocationStepWindow::chosenCell(const allocationEditDialog& dialog,
+                                                                 const allocation::ElementRow& row) const {
     if (dialog.allocationListed)
         return m_step->cellOf(dialog.allocationId);
-    const allocation::Resolution resolution = m_step->resolve(dialog.allocation);
+    const allocation::Resolution resolution = m_step->resolveFor(row, dialog.allocation);
     switch (resolution.kind) {
     case allocation::Resolution::Kind::Location:
         return resolution.cell;
     case allocation::Resolution::Kind::NotAllocated:
         return allocation::Cell{};
     case allocation::Resolution::Kind::Unknown:
+        if (!m_design.unavailableMessage.isEmpty()) {
+            showUnavailable(row.shownId, dialog.allocation);
+            return std::nullopt;
+        }
         ports::message(m_design.unknownLocationPrefix + dialog.allocation + m_design.unknownLocationSuffix,
                        ports::Buttons::Ok, ports::Icon::Exclamation);
         return std::nullopt;
@@ -196,10 +271,21 @@ std::optional<allocation::Cell> allocationStepWindow::chosenCell(const allocatio
     return std::nullopt;
 }
 
+bool allocationStepWindow::mayAllocate(const QString& elementId, const allocation::Cell& cell) const {
+    if (!cell.allocated() || !m_design.refuseElement)
+        return true;
+    const QString refusal = m_design.refuseElement(elementId);
+    if (refusal.isEmpty())
+        return true;
+    ports::message(refusal, ports::Buttons::Ok, ports::Icon::Exclamation);
+    return false;
+}
+
 void allocationStepWindow::onOk() {
     guard::guarded(this, [this] {
-        QList<allocation::Cell> cells = m_dbgFunc->cells();
-        cells.append(m_dbgDatastore->cells());
+        QList<allocation::Cell> cells;
+        for (const allocationGrid* grid : grids())
+            cells.append(grid->cells());
         const bool allocated = allocation::allAllocated(cells);
         if (allocated || !m_step->hasLocations()) {
             moveTo(m_design.nextWindow);

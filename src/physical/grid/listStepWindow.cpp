@@ -1,14 +1,30 @@
 #include "physical/grid/listStepWindow.h"
 
 #include "data/help.h"
+#include "data/sharedVars.h"
 #include "physical/grid/listGrid.h"
 #include "physical/grid/listStepLayout.h"
+#include "physical/modules/elementTreeView.h"
+#include "physical/modules/treeGridLayout.h"
 #include "platform/guard.h"
 #include "platform/ports.h"
 #include "platform/windowPlacement.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+// The names of the Modules step's shape.
+treeGridLayout::Names treeNames(const QString& gridName) {
+    return {QStringLiteral("Label1"),
+            gridName,
+            QString(),
+            {QStringLiteral("btnModify"), QStringLiteral("cmdNew"), QStringLiteral("btnDelete")},
+            {QStringLiteral("BackButton"), QStringLiteral("btnSubmit"), QStringLiteral("btnQuit")}};
+}
+
+} // namespace
 
 listStepWindow::listStepWindow(listStepDesign design)
     : viewpointWizardWindow(design.windowName, design.kind), m_design(std::move(design)) {
@@ -18,10 +34,17 @@ listStepWindow::listStepWindow(listStepDesign design)
 void listStepWindow::buildControls() {
     m_lblSubTitle = addSubtitle(m_design.subtitle);
     QPushButton* cmdHelp = addButton(QStringLiteral("cmdHelp"), QStringLiteral("?"));
+    if (hasTree())
+        m_tree = addElementPanel(client(), QStringLiteral("Label1"), m_design.treeLabel).tree;
     m_grid = new listGrid(m_design.gridName, m_design.grid, client());
     QPushButton* btnModify = addButton(QStringLiteral("btnModify"), QStringLiteral("&Modify"));
     QPushButton* cmdNew = addButton(QStringLiteral("cmdNew"), QStringLiteral("&New"));
     QPushButton* btnDelete = addButton(QStringLiteral("btnDelete"), QStringLiteral("&Delete"));
+    if (hasTree()) {
+        QPushButton* backButton = addButton(QStringLiteral("BackButton"), QStringLiteral("Back"));
+        connect(backButton, &QPushButton::clicked, this,
+                [this] { guard::guarded(this, [this] { moveTo(m_design.backWindow); }); });
+    }
     QPushButton* btnSubmit = addButton(QStringLiteral("btnSubmit"), QStringLiteral("&OK"));
     QPushButton* btnQuit = addButton(QStringLiteral("btnQuit"), QStringLiteral("&Quit"));
 
@@ -35,14 +58,25 @@ void listStepWindow::buildControls() {
     connect(m_grid, &listGrid::deleteRequested, this, &listStepWindow::onDelete);
     connect(m_grid, &listGrid::newRequested, this, &listStepWindow::onNew);
 
-    setControlRects(
-        listStepLayout::designRects(m_design.gridName, windowPlacement::minimumSizeFor(objectName())));
+    const windowPlacement::FormSize minimum = windowPlacement::minimumSizeFor(objectName());
+    setControlRects(hasTree() ? treeGridLayout::designRects(treeNames(m_design.gridName), minimum)
+                              : listStepLayout::designRects(m_design.gridName, minimum));
     m_grid->setVisibleColumnWidths(controlRects().value(m_design.gridName).width());
 }
 
 void listStepWindow::layOut() {
     if (!m_grid)
         return;
+    if (hasTree()) {
+        const treeGridLayout::Layout layout = treeGridLayout::layOut(
+            controlRects(), treeNames(m_design.gridName), windowPlacement::minimumSizeFor(objectName()),
+            fromPixels(width()), fromPixels(height()), fromPixels(client()->width()),
+            fromPixels(client()->height()));
+        setControlRects(layout.rects);
+        if (layout.across)
+            m_grid->setVisibleColumnWidths(layout.rects.value(m_design.gridName).width());
+        return;
+    }
     const listStepLayout::Layout layout = listStepLayout::layOut(
         controlRects(), m_design.gridName, windowPlacement::minimumSizeFor(objectName()), fromPixels(width()),
         fromPixels(height()), fromPixels(client()->width()), fromPixels(client()->height()));
@@ -54,10 +88,16 @@ void listStepWindow::layOut() {
 void listStepWindow::initForm() {
     guard::guarded(this, [this] {
         beginInitForm();
+        beforeFill();
         m_grid->setVisibleColumnWidths(controlRects().value(m_design.gridName).width());
+        if (m_tree)
+            m_tree->fill(elementTree::read(m_design.treeQuery, sharedVars::currentPassOid));
         refreshGrid();
         showPrepared();
-        m_grid->setFocus();
+        if (m_tree)
+            m_tree->setFocus();
+        else
+            m_grid->setFocus();
     });
 }
 
@@ -92,13 +132,15 @@ void listStepWindow::onDelete() {
 }
 
 void listStepWindow::onOk() {
-    guard::guarded(this, [this] {
-        if (m_grid->rowCount() == 0) {
-            ports::message(m_design.nothingCreatedMessage, ports::Buttons::Ok, ports::Icon::Exclamation);
-            return;
-        }
-        moveTo(m_design.nextWindow);
-    });
+    guard::guarded(this, [this] { submit(); });
+}
+
+void listStepWindow::submit() {
+    if (m_grid->rowCount() == 0) {
+        ports::message(m_design.nothingCreatedMessage, ports::Buttons::Ok, ports::Icon::Exclamation);
+        return;
+    }
+    moveTo(m_design.nextWindow);
 }
 
 void listStepWindow::onHelp() {

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class elementTreeView;
 class listGrid;
 
 // What a list step window is: its names and texts, its grid's column table, and where OK leads.
@@ -23,6 +24,13 @@ struct listStepDesign {
     // OK's refusal while the grid holds no row ("No Subsystems created").
     QString nothingCreatedMessage;
     QString nextWindow;
+    // The Modules step's shape, where treeQuery is set: a Back button to backWindow, and beside the
+    // grid the tree of the elements under the current Physical Viewpoint's Sub-systems (the stored
+    // query's rows, under the label treeLabel), the description box under both; the tree has the
+    // focus when the window opens.
+    QString backWindow;
+    QString treeQuery;
+    QString treeLabel;
 };
 
 // The window of a list step of the Physical and Organisational wizards (Sub-systems, Organisations):
@@ -49,10 +57,16 @@ protected:
     // The grid filled again from the database.
     void refreshGrid();
 
+    // At the opening, once exitMode is 0 and before tree and grid are filled.
+    virtual void beforeFill() {}
+    // OK: by default, the refusal while the grid holds no row, else the move to nextWindow.
+    virtual void submit();
+
     void buildControls() override;
     void layOut() override;
 
 private:
+    bool hasTree() const { return !m_design.treeQuery.isEmpty(); }
     void afterChange(bool written);
     void onModify();
     void onNew();
@@ -63,4 +77,5 @@ private:
     listStepDesign m_design;
     QLabel* m_lblSubTitle = nullptr;
     listGrid* m_grid = nullptr;
+    elementTreeView* m_tree = nullptr;
 };

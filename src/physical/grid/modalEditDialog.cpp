@@ -16,7 +16,6 @@ constexpr int kBorderWidth = 120;
 constexpr int kBorderHeight = 420;
 
 constexpr int kMargin = 120;
-constexpr int kLabelWidth = 1100;
 constexpr int kButtonWidth = 1170;
 constexpr int kRowHeight = 315;
 constexpr int kButtonHeight = 350;
@@ -33,7 +32,7 @@ modalEditDialog::modalEditDialog(const Design& design, QWidget* owner) : QDialog
 
     const int clientWidth = design.widthTwips - kBorderWidth;
     const int clientHeight = design.heightTwips - kBorderHeight;
-    const int boxLeft = kMargin + kLabelWidth + 80;
+    const int boxLeft = kMargin + design.labelWidthTwips + 80;
     const int buttonLeft = clientWidth - kMargin - kButtonWidth;
     const int boxWidth = buttonLeft - 120 - boxLeft;
     auto place = [this](QWidget* control, int left, int top, int width, int height) {
@@ -43,7 +42,7 @@ modalEditDialog::modalEditDialog(const Design& design, QWidget* owner) : QDialog
 
     m_nameLabel = new QLabel(design.nameLabel, this);
     m_nameLabel->setObjectName(design.nameLabelName);
-    place(m_nameLabel, kMargin, kMargin + 30, kLabelWidth, 255);
+    place(m_nameLabel, kMargin, kMargin + 30, design.labelWidthTwips, 255);
     m_txtName = new QLineEdit(this);
     m_txtName->setObjectName(QStringLiteral("txtName"));
     m_txtName->setEnabled(design.nameEditable);
@@ -51,7 +50,7 @@ modalEditDialog::modalEditDialog(const Design& design, QWidget* owner) : QDialog
 
     m_listLabel = new QLabel(design.listLabel, this);
     m_listLabel->setObjectName(QStringLiteral("lblList"));
-    place(m_listLabel, kMargin, kSecondRowTop + 30, kLabelWidth, 255);
+    place(m_listLabel, kMargin, kSecondRowTop + 30, design.labelWidthTwips, 255);
     m_list = new QComboBox(this);
     m_list->setObjectName(design.listName);
     m_list->setEditable(true);
@@ -115,6 +114,8 @@ void modalEditDialog::tryOk() {
     const QString name = m_txtName->text();
     const QString second = m_list->currentText();
     if (name.isEmpty() || (m_design.listRequired && second.isEmpty()))
+        return;
+    if (!accepts(name, second))
         return;
     nome = name;
     setSecondMember(second);

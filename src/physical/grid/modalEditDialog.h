@@ -45,6 +45,8 @@ protected:
         // The window's size in twips, its border included.
         int widthTwips = 4710;
         int heightTwips = 1470;
+        // The labels' width, where a label's text needs more room.
+        int labelWidthTwips = 1100;
     };
 
     modalEditDialog(const Design& design, QWidget* owner);
@@ -56,6 +58,13 @@ protected:
     // Puts the members into the controls; by default the name box takes nome and the list's text the
     // second member.
     virtual void membersToControls();
+    // Whether OK may take these texts (neither empty where it is required): a dialog that refuses shows
+    // why and stays open, with the members unchanged. By default every such pair is taken.
+    virtual bool accepts(const QString& name, const QString& listText) {
+        Q_UNUSED(name);
+        Q_UNUSED(listText);
+        return true;
+    }
     // After OK has copied the texts, before the dialog closes.
     virtual void confirmed() {}
 

@@ -1,0 +1,25 @@
+-- The Physical Data Flows of the Physical Viewpoint, unnamed, after qryDeletePDFRelation and
+-- qryDeletePDF have removed its old ones. The rule:
+-- - the location of a Function or Data Store is each Module to which it is allocated, in each
+--   Sub-system of the Viewpoint to which it is allocated; where it has no Module in such a
+--   Sub-system, that Sub-system is its location there. An element allocated to two Sub-systems, or
+--   to two Modules, has two locations;
+-- - a Terminator or an Actor at a Data Flow's end is its own location;
+-- - a Data Flow's end is matched on its identifier alone; an end that has no location (an element
+--   allocated to no Sub-system of the Viewpoint, or no element at all) gives nothing;
+-- - one Physical Data Flow for each distinct ordered pair of different locations (told apart by
+--   identifier) joined, in that direction, by a Data Flow selected in the base Functional Viewpoint,
+--   at least one of the two being a Sub-system or a Module: Data Flows between Terminators and
+--   Actors alone, and those that stay within one location, give nothing;
+-- - each location carries its Module's, Sub-system's, Terminator's or Actor's name of the moment;
+--   two locations of one name give a flow that is stored and never named or shown;
+-- - qryAppendPDFRelation links each flow to every Data Flow that it carries.
+-- The flows are added in the order of their location names, which the naming then follows.
+INSERT INTO PhysicalDataflow (parentLocationID, parentLocationName, targetLocationID, targetLocationName,
+                              physicalSystemID)
+SELECT parentLocationID, parentLocationName, targetLocationID, targetLocationName, {Physical System ID}
+FROM (
+    SELECT DISTINCT parentLocationID, parentLocationName, targetLocationID, targetLocationName
+    FROM qryPDFPairing
+)
+ORDER BY parentLocationName, targetLocationName, parentLocationID, targetLocationID

@@ -1,0 +1,110 @@
+#include "physical/modules/modulesStep.h"
+
+#include "data/Database.h"
+#include "data/sharedVars.h"
+#include "data/sqlText.h"
+
+namespace modulesStep {
+
+namespace {
+
+using sharedVars::database;
+
+} // namespace
+
+QList<QStringList> gridRows(qint64 physicalSystemID) {
+    QList<QStringList> rows;
+    db::Recordset rs = database().openRecordset(
+        QStringLiteral("SELECT Module.moduleID AS moduleID, Module.name AS moduleName,"
+                       " SubSystem.name AS subSystemName FROM Module INNER JOIN SubSystem"
+                       " ON SubSystem.subsystemID = Module.subsystemID WHERE SubSystem.physicalSystemID = ?"
+                       " ORDER BY Module.name, Module.moduleID"),
+        db::RecordsetType::Snapshot, {physicalSystemID});
+    for (; !rs.eof(); rs.moveNext())
+        rows.append({QString(), rs.text(QStringLiteral("moduleID")), rs.text(QStringLiteral("moduleName")),
+                     rs.text(QStringLiteral("subSystemName"))});
+    rs.close();
+    return rows;
+}
+
+QList<allocation::Location> subSystems(qint64 physicalSystemID) {
+    return allocation::AllocationStep(allocation::subSystems(), physicalSystemID, QString()).locations();
+}
+
+allocation::Resolution resolveSubSystem(const QList<allocation::Location>& subSystems, const QString& text) {
+    using allocation::Resolution;
+    for (const allocation::Location& subSystem : subSystems) {
+        if (subSystem.label == text)
+            return {Resolution::Kind::Location, {subSystem.id, subSystem.label}};
+    }
+    if (text == allocation::notAllocated)
+        return {Resolution::Kind::NotAllocated, {}};
+    const QString key = sqlText::nocaseKey(text);
+    const allocation::Location* named = nullptr;
+    for (const allocation::Location& subSystem : subSystems) {
+        if (sqlText::nocaseKey(subSystem.name) != key)
+            continue;
+        if (named)
+            return {Resolution::Kind::Ambiguous, {}};
+        named = &subSystem;
+    }
+    if (named)
+        return {Resolution::Kind::Location, {named->id, named->label}};
+    return {Resolution::Kind::Unknown, {}};
+}
+
+QString subSystemOf(const QString& moduleID) {
+    return database()
+        .scalar(QStringLiteral("SELECT subsystemID FROM Module WHERE moduleID = ?"), {moduleID})
+        .toString();
+}
+
+int nameSize() {
+    const db::TableDef table = database().tableDef(QStringLiteral("Module"));
+    const db::Field* field = table.field(QStringLiteral("name"));
+    return field ? field->size : 0;
+}
+
+QString insertModule(const QString& name, const QString& subsystemID) {
+    db::Database& db = database();
+    db::Transaction transaction(db);
+    const QString moduleID = sharedVars::getNewModuleID();
+    db.execute(QStringLiteral("INSERT INTO Module (moduleID, name, subsystemID) VALUES (?, ?, ?)"),
+               {moduleID, name, subsystemID});
+    transaction.commit();
+    return moduleID;
+}
+
+void updateModule(const QString& moduleID, const QString& name, const QString& subsystemID) {
+    db::Database& db = database();
+    db::Transaction transaction(db);
+    if (subSystemOf(moduleID) != subsystemID)
+        db.execute(QStringLiteral("DELETE FROM RelationModuleElement WHERE moduleID = ? AND elementID NOT IN"
+                                  " (SELECT elementID FROM RelationSubsystemElement WHERE subsystemID = ?)"),
+                   {moduleID, subsystemID});
+    db.execute(QStringLiteral("UPDATE Module SET subsystemID = ?, name = ? WHERE moduleID = ?"),
+               {subsystemID, name, moduleID});
+    transaction.commit();
+}
+
+void deleteModule(const QString& moduleID) {
+    db::Database& db = database();
+    db::Transaction transaction(db);
+    db.execute(QStringLiteral("DELETE FROM RelationDataflowPhysicalDataflow WHERE physicalDataflowID IN"
+                              " (SELECT physicalDataflowID FROM PhysicalDataflow"
+                              " WHERE parentLocationID = ? OR targetLocationID = ?)"),
+               {moduleID, moduleID});
+    db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE parentLocationID = ?"), {moduleID});
+    db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE targetLocationID = ?"), {moduleID});
+    db.execute(QStringLiteral("DELETE FROM RelationModuleElement WHERE moduleID = ?"), {moduleID});
+    db.execute(QStringLiteral("DELETE FROM Module WHERE moduleID = ?"), {moduleID});
+    transaction.commit();
+}
+
+std::optional<qint16> statusAfterOk(int rememberedStatus, int moduleCount) {
+    if (rememberedStatus > 3)
+        return std::nullopt;
+    return qint16(moduleCount > 0 ? sharedVars::passModulesDone : sharedVars::passNoModules);
+}
+
+} // namespace modulesStep

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "physical/allocation/allocationStep.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The Modules of a Physical Viewpoint, without a window: the rows of the Modules grid, the
+// Sub-systems that a Module may belong to, the three writes and the status that the step's first pass
+// records. A Module belongs to its Viewpoint through its Sub-system; its name is stored exactly as
+// typed. Every value is bound; a database failure comes out as db::Error with nothing written.
+namespace modulesStep {
+
+// The grid's cells: the empty text, moduleID, the Module's name, its Sub-system's name; one row per
+// Module of a Sub-system of the Viewpoint, by the Module's name. A Module of no such Sub-system is not
+// listed.
+QList<QStringList> gridRows(qint64 physicalSystemID);
+
+// The Sub-systems of the Viewpoint, by name, each with its identifier and the label that the dialog
+// lists (the name, with the location beside it where two Sub-systems share the name).
+QList<allocation::Location> subSystems(qint64 physicalSystemID);
+
+// What the Sub-system text of the Modules dialog names among the Viewpoint's Sub-systems: a listed
+// label exactly, else (as the database compares names) the name of one Sub-system; the literal "not
+// allocated" and a name that no Sub-system, or more than one, bears name none (NotAllocated, Unknown,
+// Ambiguous), since a Module must belong to one Sub-system.
+allocation::Resolution resolveSubSystem(const QList<allocation::Location>& subSystems, const QString& text);
+
+// The subsystemID of a Module, the empty text when there is no such Module.
+QString subSystemOf(const QString& moduleID);
+
+// The most characters that Module.name holds, as the table defines it; 0 when it sets no bound.
+int nameSize();
+
+// A new Module (a new dated identifier) of that name in that Sub-system; its identifier.
+QString insertModule(const QString& name, const QString& subsystemID);
+// The Module's new name and Sub-system, in one transaction. When the Sub-system changes, the Module's
+// allocations of elements that the new Sub-system does not hold go with it.
+void updateModule(const QString& moduleID, const QString& name, const QString& subsystemID);
+// The Module with the Physical Data Flows that start or end at it, their links to the functional Data
+// Flows and its allocations, in one transaction.
+void deleteModule(const QString& moduleID);
+
+// What OK writes: 4 (Modules listed) or 5 (none) while the status remembered at the opening is 3 or
+// lower; nothing once the step has been passed, so that the first pass keeps its status.
+std::optional<qint16> statusAfterOk(int rememberedStatus, int moduleCount);
+
+} // namespace modulesStep
