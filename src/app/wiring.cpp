@@ -11,8 +11,13 @@
 #include "functional/steps/frmFassSelTerminsActors.h"
 #include "functional/steps/frmFassSelUN.h"
 #include "functional/steps/frmFassSelectionFunctions.h"
+#include "organisational/allocation/frmOrgAllocToOrganisations.h"
+#include "organisational/dialogs/frmOrgDelete.h"
+#include "organisational/dialogs/frmOrgNew.h"
+#include "organisational/dialogs/frmOrgOpen.h"
 #include "organisational/duplicates/frmOrgAllocateDuplicates.h"
 #include "organisational/flows/frmOrgNamingOrgDF.h"
+#include "organisational/organisations/frmOrgDefineOrganisations.h"
 #include "physical/allocation/frmPassOvwAllocSubSys.h"
 #include "physical/dialogs/frmPassDelete.h"
 #include "physical/dialogs/frmPassNew.h"
@@ -57,6 +62,9 @@ void wireWindows() {
     opens<frmPassAllocateDuplicates>(frmPassAllocateDuplicates::windowName());
     opens<frmOrgAllocateDuplicates>(frmOrgAllocateDuplicates::windowName());
     opens<frmOrgNamingOrgDF>(frmOrgNamingOrgDF::windowName());
+    // The Organisational Viewpoint wizard.
+    opens<frmOrgDefineOrganisations>(frmOrgDefineOrganisations::windowName());
+    opens<frmOrgAllocToOrganisations>(frmOrgAllocToOrganisations::windowName());
 }
 
 // Each Viewpoint item calls only its window's initForm (the window switches the menus itself); each
@@ -73,4 +81,7 @@ void wireMenus(frmMain& main) {
     main.setMenuHandler(QStringLiteral("menuOpenPA_complete"),
                         [] { frmPassOpen::instance()->initForm(QStringLiteral("complete")); });
     main.setMenuHandler(QStringLiteral("menuDelPA"), [] { frmPassDelete::instance()->initForm(); });
+    main.setMenuHandler(QStringLiteral("menuNewOrg"), [] { frmOrgNew::instance()->initForm(); });
+    main.setMenuHandler(QStringLiteral("menuOpenOrg"), [] { frmOrgOpen::instance()->initForm(); });
+    main.setMenuHandler(QStringLiteral("menuDeleteOrg"), [] { frmOrgDelete::instance()->initForm(); });
 }

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace connection {
 namespace {
 
@@ -31,6 +33,25 @@ db::Field field(const QString& name, db::FieldType type, int size = 0, bool requ
     return f;
 }
 
+// The Organisational tables accept no empty text: a text column holds one character at least, or no
+// value where it is not required. The engine cannot add a check to a table that it has made, so the
+// rule is two triggers made with the table.
+void forbidEmptyText(db::Database& database, const QString& table, const QList<db::Field>& fields) {
+    QStringList empty;
+    for (const db::Field& f : fields) {
+        if (f.type == db::dbText)
+            empty.append(QStringLiteral("length(NEW.\"%1\") = 0").arg(f.name));
+    }
+    if (empty.isEmpty())
+        return;
+    const QString when = empty.join(QStringLiteral(" OR "));
+    const QString refusal = QStringLiteral("'Table ''%1'' accepts no empty text.'").arg(table);
+    for (const auto& [suffix, event] : {std::pair{"i", "INSERT"}, std::pair{"u", "UPDATE"}})
+        database.execute(QStringLiteral("CREATE TRIGGER \"_tavik_noEmptyText_%1_%2\" BEFORE %3 ON \"%1\""
+                                        " FOR EACH ROW WHEN %4 BEGIN SELECT RAISE(ABORT, %5); END")
+                             .arg(table, QLatin1String(suffix), QLatin1String(event), when, refusal));
+}
+
 bool createTable(const QString& name, const QList<db::Field>& fields, const QString& indexName,
                  const QStringList& indexFields) {
     if (hasTableExactly(name))
@@ -43,6 +64,7 @@ bool createTable(const QString& name, const QList<db::Field>& fields, const QStr
         try {
             database.appendTableDef(table);
             database.appendIndex(name, db::Index{indexName, indexFields, true, true});
+            forbidEmptyText(database, name, fields);
             database.commitTrans();
         } catch (...) {
             database.rollback();

@@ -128,6 +128,14 @@ QString getPhysicalSystemNameByID(const QString& physicalSystemID) {
                       RecordsetType::Dynaset, QStringLiteral("name"));
 }
 
+QString getOrganisationSystemNameByID(const QString& organisationSystemID) {
+    const std::optional<qlonglong> id = viewpointNumber(organisationSystemID);
+    if (!id)
+        return {};
+    return firstValue(QStringLiteral("SELECT name FROM OrganisationSystem WHERE organisationSystemID = ?"),
+                      {*id}, RecordsetType::ForwardOnly, QStringLiteral("name"));
+}
+
 QString getArchitectureSubsetNameByID(const QString& architectureSubsetID) {
     return firstValue(QStringLiteral("SELECT name FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
                       {architectureSubsetID}, RecordsetType::ForwardOnly, QStringLiteral("name"));
@@ -307,6 +315,38 @@ bool deleteOrganisationSystemByName(const QString& name, bool ask) {
     db::Transaction transaction(db);
     const int deleted =
         db.execute(QStringLiteral("DELETE FROM OrganisationSystem WHERE name = ?"), QVariantList{name});
+    transaction.commit();
+    return deleted > 0;
+}
+
+bool deleteOrganisationSystemByID(const QString& organisationSystemID, bool ask) {
+    const std::optional<qlonglong> id = viewpointNumber(organisationSystemID);
+    if (!id)
+        return false;
+    const QString name = getOrganisationSystemNameByID(organisationSystemID);
+    if (ask &&
+        ports::message(QStringLiteral("Are you sure you want to delete the Organisational Viewpoint ") +
+                           name + u'?',
+                       ports::Buttons::YesNo, ports::Icon::Question) != ports::Answer::Yes)
+        return false;
+    db::Database& db = database();
+    const QVariantList key{*id};
+    const QString flows = QStringLiteral(
+        "(SELECT organisationDataflowID FROM OrganisationDataflow WHERE organisationSystemID = ?)");
+    const QString organisations =
+        QStringLiteral("(SELECT organisationID FROM Organisation WHERE organisationSystemID = ?)");
+    db::Transaction transaction(db);
+    db.execute(
+        QStringLiteral("DELETE FROM RelationDataflowOrganisationDataflow WHERE organisationDataflowID IN ") +
+            flows,
+        key);
+    db.execute(QStringLiteral("DELETE FROM OrganisationDataflow WHERE organisationSystemID = ?"), key);
+    db.execute(QStringLiteral("DELETE FROM RelationOrganisationElement WHERE organisationID IN ") +
+                   organisations,
+               key);
+    db.execute(QStringLiteral("DELETE FROM Organisation WHERE organisationSystemID = ?"), key);
+    const int deleted =
+        db.execute(QStringLiteral("DELETE FROM OrganisationSystem WHERE organisationSystemID = ?"), key);
     transaction.commit();
     return deleted > 0;
 }

@@ -26,6 +26,7 @@ QString getArchitectureSubsetIDByName(const QString& name);
 
 // Names by identifier. An empty or non-numeric physicalSystemID finds nothing.
 QString getPhysicalSystemNameByID(const QString& physicalSystemID);
+QString getOrganisationSystemNameByID(const QString& organisationSystemID);
 QString getArchitectureSubsetNameByID(const QString& architectureSubsetID);
 
 // The Functional Viewpoint on which a Physical or Organisational Viewpoint is based; an identifier
@@ -77,6 +78,10 @@ int copyRelationRows(const QString& table, const QString& sourceID, const QStrin
 // nothing to delete, the user answered No, or (Organisational) ask is false. A failure throws db::Error
 // and leaves every row in place.
 bool deleteOrganisationSystemByName(const QString& name, bool ask);
+// The Organisational Viewpoint of that number, asked by its stored name: its Organisation Data Flows
+// with their links, its Organisations with their allocations and its row go, whether or not the
+// database holds the cascading relations.
+bool deleteOrganisationSystemByID(const QString& organisationSystemID, bool ask);
 bool deletePhysicalSystemByName(const QString& name, bool ask);
 bool deletePhysicalSystemByID(const QString& physicalSystemID, bool ask);
 

@@ -109,15 +109,17 @@ void rebuildOrganisationDataflows(qint64 organisationSystemID) {
     db.execute(QStringLiteral("DELETE FROM OrganisationDataflow WHERE organisationSystemID = ?"),
                {organisationSystemID});
     // One flow per distinct ordered pair of locations. The names are cut to the column's size; the
-    // flows are numbered in the order of their location names, which the naming then follows.
+    // flows are numbered in the order of their location names, which the naming then follows. An
+    // empty reference name is stored as Null: the Organisational tables take no empty text.
     db.execute(
         derivation() +
             QStringLiteral("INSERT INTO OrganisationDataflow (parentLocationID, parentLocationName, "
                            "targetLocationID, targetLocationName, organisationSystemID) "
                            "SELECT sourceID, locationSourceName, targetID, locationTargetName, "
                            "{Organisation System ID} FROM (SELECT DISTINCT sourceID, "
-                           "substr(sourceName, 1, {Location Name Size}) AS locationSourceName, targetID, "
-                           "substr(targetName, 1, {Location Name Size}) AS locationTargetName "
+                           "NULLIF(substr(sourceName, 1, {Location Name Size}), '') AS locationSourceName, "
+                           "targetID, NULLIF(substr(targetName, 1, {Location Name Size}), '') AS "
+                           "locationTargetName "
                            "FROM pairing) ORDER BY locationSourceName COLLATE NOCASE, "
                            "locationTargetName COLLATE NOCASE, sourceID, targetID"),
         parameters(organisationSystemID));

@@ -1,0 +1,30 @@
+#include "organisational/dialogs/orgChooserDesign.h"
+
+#include "data/sharedVars.h"
+#include "organisational/dialogs/orgManagement.h"
+
+namespace orgChooserDesign {
+
+viewpointChooserDesign design(const QString& windowName, const QString& caption, const QString& okCaption,
+                              const QString& nothingToListMessage) {
+    viewpointChooserDesign d;
+    d.windowName = windowName;
+    d.caption = caption;
+    d.okCaption = okCaption;
+    d.nothingToListMessage = nothingToListMessage;
+    d.description = [](const QVariant& id) {
+        return orgManagement::organisationalViewpointDescription(id.toLongLong());
+    };
+    d.basedOn = [](const QVariant& id) { return orgManagement::basedOnText(id.toLongLong()); };
+    d.showCurrentViewpoint = [] { sharedVars::showCurrentOrg(); };
+    return d;
+}
+
+QList<viewpointDialog::Entry> entries() {
+    QList<viewpointDialog::Entry> list;
+    for (const orgManagement::ViewpointEntry& entry : orgManagement::organisationalViewpoints())
+        list.append({entry.id, entry.name});
+    return list;
+}
+
+} // namespace orgChooserDesign

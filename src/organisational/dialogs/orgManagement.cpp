@@ -1,0 +1,153 @@
+#include "organisational/dialogs/orgManagement.h"
+
+#include "data/Database.h"
+#include "data/lookups.h"
+#include "data/sharedVars.h"
+#include "platform/ports.h"
+
+namespace orgManagement {
+
+namespace {
+
+using sharedVars::database;
+
+// The program holds an Organisational Viewpoint's number in 16 bits.
+constexpr qint64 kLargestViewpoint = 32767;
+
+QString firstText(const QString& sql, const QVariantList& params) {
+    db::Recordset rs = database().openRecordset(sql, db::RecordsetType::ForwardOnly, params);
+    return lookups::getFieldValueAndClose(rs, QStringLiteral("value"));
+}
+
+// The defined size of OrganisationSystem.name; 0 when the definition gives none.
+int nameSize() {
+    const db::TableDef table = database().tableDef(QStringLiteral("OrganisationSystem"));
+    const db::Field* field = table.field(QStringLiteral("name"));
+    return field ? field->size : 0;
+}
+
+} // namespace
+
+QString nameExistsMessage(const QString& cleanedName) {
+    return QStringLiteral("Invalid name selected.. An Organisational System named ") + cleanedName +
+           QStringLiteral(" already exists");
+}
+
+QString insertedMessage(const QString& cleanedName) {
+    return QStringLiteral("Inserted new Organisational Viewpoint ") + cleanedName;
+}
+
+QString failedToInsertMessage(const QString& cleanedName) {
+    return QStringLiteral("Failed to insert new Organisational Viewpoint ") + cleanedName;
+}
+
+QString nameTooLongMessage(int size) {
+    return QStringLiteral("The name is too long .. max %1 characters").arg(size);
+}
+
+QList<ViewpointEntry> organisationalViewpoints() {
+    QList<ViewpointEntry> list;
+    db::Recordset rs = database().openRecordset(
+        QStringLiteral("SELECT organisationSystemID AS oid, name FROM OrganisationSystem ORDER BY name"),
+        db::RecordsetType::Snapshot);
+    for (; !rs.eof(); rs.moveNext())
+        list.append({rs.value(QStringLiteral("oid")).toLongLong(), rs.text(QStringLiteral("name"))});
+    rs.close();
+    return list;
+}
+
+QString organisationalViewpointDescription(qint64 organisationSystemID) {
+    return firstText(
+        QStringLiteral("SELECT description AS value FROM OrganisationSystem WHERE organisationSystemID = ?"),
+        {organisationSystemID});
+}
+
+QString basedOnText(qint64 organisationSystemID) {
+    return QStringLiteral("Based on ") +
+           firstText(
+               QStringLiteral("SELECT ArchitectureSubset.name AS value FROM ArchitectureSubset"
+                              " INNER JOIN OrganisationSystem ON ArchitectureSubset.architectureSubsetID ="
+                              " OrganisationSystem.architectureSubsetID"
+                              " WHERE OrganisationSystem.organisationSystemID = ?"),
+               {organisationSystemID});
+}
+
+Outcome create(const QString& typedName, const QString& typedDescription, const QString& architectureSubsetID,
+               const QString& functionalName) {
+    auto refuse = [](const QString& text) {
+        ports::message(text, ports::Buttons::Ok, ports::Icon::Exclamation);
+        return Outcome::Refused;
+    };
+    const QString name = passManagement::cleanName(typedName);
+    // A name of blanks alone would be stored as an empty name, which the table does not take.
+    if (name.isEmpty())
+        return refuse(passManagement::emptyNameMessage);
+    const QString description = passManagement::cleanDescription(typedDescription);
+    if (description.size() > passManagement::maximumDescriptionLength)
+        return refuse(passManagement::descriptionTooLongMessage);
+    if (const int size = nameSize(); size > 0 && name.size() > size)
+        return refuse(nameTooLongMessage(size));
+    if (lookups::OrganisationSystemAlreadyExists(name))
+        return refuse(nameExistsMessage(name));
+
+    qint64 id = 0;
+    try {
+        db::Database& db = database();
+        db::Transaction transaction(db);
+        // No description is no value, not a text that would read as one.
+        db.execute(QStringLiteral("INSERT INTO OrganisationSystem (name, description, architectureSubsetID)"
+                                  " VALUES (?, ?, ?)"),
+                   {name, description.isEmpty() ? QVariant() : QVariant(description), architectureSubsetID});
+        id = db.lastInsertRowId();
+        const QVariant stored = db.scalar(
+            QStringLiteral(
+                "SELECT COUNT(*) FROM OrganisationSystem WHERE organisationSystemID = ? AND name = ?"),
+            {id, name});
+        if (stored.toInt() != 1)
+            throw db::Error(db::errInvalidOperation,
+                            QStringLiteral("The new row of OrganisationSystem cannot be read back."));
+        if (id < 1 || id > kLargestViewpoint)
+            throw db::Error(db::errInvalidOperation,
+                            QStringLiteral("The new Organisational Viewpoint would have the number %1; the "
+                                           "program holds numbers from 1 to %2 only.")
+                                .arg(id)
+                                .arg(kLargestViewpoint));
+        transaction.commit();
+    } catch (const db::Error& error) {
+        ports::message(failedToInsertMessage(name) + u'\n' + error.numberAndDescription(), ports::Buttons::Ok,
+                       ports::Icon::Exclamation);
+        return Outcome::NotStored;
+    }
+
+    ports::message(insertedMessage(name), ports::Buttons::Ok, ports::Icon::None);
+    sharedVars::currentOrgOid = qint16(id);
+    sharedVars::currentOrgName = name;
+    sharedVars::currentFassOid = architectureSubsetID;
+    sharedVars::currentFassName = functionalName;
+    sharedVars::showCurrentOrg();
+    return Outcome::Created;
+}
+
+void makeCurrent(qint64 organisationSystemID, const QString& name) {
+    if (organisationSystemID < 1 || organisationSystemID > kLargestViewpoint)
+        throw db::Error(
+            db::errInvalidOperation,
+            QStringLiteral("The Organisational Viewpoint number %1 is beyond the numbers from 1 to "
+                           "%2 that the program holds.")
+                .arg(organisationSystemID)
+                .arg(kLargestViewpoint));
+    const QString architectureSubsetID =
+        lookups::getArchitectureSubsetIDOfOrganisationSystem(qint16(organisationSystemID));
+    const QString functionalName = lookups::getArchitectureSubsetNameByID(architectureSubsetID);
+    sharedVars::currentOrgName = name;
+    sharedVars::currentOrgOid = qint16(organisationSystemID);
+    sharedVars::currentFassOid = architectureSubsetID;
+    sharedVars::currentFassName = functionalName;
+    sharedVars::showCurrentOrg();
+}
+
+bool deleteViewpoint(qint64 organisationSystemID) {
+    return lookups::deleteOrganisationSystemByID(QString::number(organisationSystemID), true);
+}
+
+} // namespace orgManagement

@@ -1,0 +1,90 @@
+#include "organisational/organisations/frmOrgDefineOrganisations.h"
+
+#include "data/sharedVars.h"
+#include "organisational/organisations/frmOrgModifyOrganisation.h"
+#include "organisational/organisations/organisationsStep.h"
+#include "physical/grid/listGrid.h"
+#include "platform/ports.h"
+
+namespace {
+
+// The grid's columns: the fixed blank, organisationID and organisationSystemID hidden, then what is
+// shown.
+enum Column { Blank, OrganisationId, OrganisationSystemId, Name, AdditionalComments };
+
+listStepDesign design() {
+    listStepDesign d;
+    d.windowName = frmOrgDefineOrganisations::windowName();
+    d.caption = QStringLiteral("Sub-set Organisational Viewpoint");
+    d.subtitle = QStringLiteral(" Definition of Organisations");
+    d.helpTopic = QStringLiteral("o_org");
+    d.kind = ViewpointKind::Organisational;
+    d.gridName = QStringLiteral("dbgOrganisations");
+    d.grid.columns = {{QString(), true},
+                      {QString(), true},
+                      {QString(), true},
+                      {QStringLiteral("Name"), false},
+                      {QStringLiteral("Additional Comments"), false}};
+    d.grid.noRowToModify = QStringLiteral("No Organisation to modify");
+    d.grid.noRowToDelete = QStringLiteral("No Organisations to delete");
+    d.grid.invalidRow = QStringLiteral("Invalid Organisation selected");
+    d.nothingCreatedMessage = QStringLiteral("No Organisations created");
+    d.nextWindow = QStringLiteral("frmOrgAllocToOrganisations");
+    return d;
+}
+
+// Shows why the texts cannot be stored; false after a refusal.
+bool storable(organisationsStep::Write write, const QString& name, const QString& additionalComments) {
+    const QString refusal = organisationsStep::refusal(write, name, additionalComments);
+    if (refusal.isEmpty())
+        return true;
+    ports::message(refusal, ports::Buttons::Ok, ports::Icon::Exclamation);
+    return false;
+}
+
+} // namespace
+
+frmOrgDefineOrganisations* frmOrgDefineOrganisations::instance() {
+    return singleInstance<frmOrgDefineOrganisations>([] { return new frmOrgDefineOrganisations(); });
+}
+
+frmOrgDefineOrganisations::frmOrgDefineOrganisations() : listStepWindow(design()) {}
+
+QList<QStringList> frmOrgDefineOrganisations::readRows() {
+    return organisationsStep::gridRows(sharedVars::currentOrgOid);
+}
+
+void frmOrgDefineOrganisations::newEntry() {
+    frmOrgModifyOrganisation dialog(organisationsStep::commentList(sharedVars::currentOrgOid), this);
+    dialog.nome.clear();
+    dialog.additionalComments.clear();
+    if (!dialog.showModally() ||
+        !storable(organisationsStep::Write::New, dialog.nome, dialog.additionalComments))
+        return;
+    organisationsStep::insertOrganisation(sharedVars::currentOrgOid, dialog.nome, dialog.additionalComments);
+    refreshGrid();
+}
+
+void frmOrgDefineOrganisations::modifyEntry(int row) {
+    frmOrgModifyOrganisation dialog(organisationsStep::commentList(sharedVars::currentOrgOid), this);
+    dialog.nome = grid()->cell(row, Name);
+    dialog.additionalComments = grid()->cell(row, AdditionalComments);
+    if (!dialog.showModally() ||
+        !storable(organisationsStep::Write::Modify, dialog.nome, dialog.additionalComments))
+        return;
+    // The cells change once the row is written; a failure leaves both as they were.
+    organisationsStep::updateOrganisation(sharedVars::currentOrgOid, grid()->cell(row, OrganisationId),
+                                          dialog.nome, dialog.additionalComments);
+    grid()->setCell(row, Name, dialog.nome);
+    grid()->setCell(row, AdditionalComments, dialog.additionalComments);
+    refreshGrid();
+}
+
+void frmOrgDefineOrganisations::deleteEntry(int row) {
+    const QString question = QStringLiteral("Deleting Organisation ") + grid()->cell(row, Name) +
+                             QStringLiteral(" plus other related elements... are you sure?");
+    if (ports::message(question, ports::Buttons::YesNo, ports::Icon::Exclamation) != ports::Answer::Yes)
+        return;
+    organisationsStep::deleteOrganisation(grid()->cell(row, OrganisationId));
+    refreshGrid();
+}

@@ -1,0 +1,111 @@
+#include "organisational/organisations/organisationsStep.h"
+
+#include "data/Database.h"
+#include "data/sharedVars.h"
+
+namespace organisationsStep {
+
+namespace {
+
+using sharedVars::database;
+
+// The Organisation itself, as the flows at its ends name it.
+const QString kItself =
+    QStringLiteral("(SELECT organisationID FROM Organisation WHERE Organisation.organisationID = ?)");
+
+// The defined size of a column of Organisation; 0 when the definition gives none.
+int sizeOf(const db::TableDef& table, const QString& field) {
+    const db::Field* f = table.field(field);
+    return f ? f->size : 0;
+}
+
+} // namespace
+
+QList<QStringList> gridRows(qint64 organisationSystemID) {
+    QList<QStringList> rows;
+    db::Recordset rs = database().openRecordset(
+        QStringLiteral(
+            "SELECT organisationID, organisationSystemID, name, additionalComments FROM Organisation"
+            " WHERE organisationSystemID = ? ORDER BY name"),
+        db::RecordsetType::Snapshot, {organisationSystemID});
+    for (; !rs.eof(); rs.moveNext())
+        rows.append({QStringLiteral(" "), rs.text(QStringLiteral("organisationID")),
+                     rs.text(QStringLiteral("organisationSystemID")), rs.text(QStringLiteral("name")),
+                     rs.text(QStringLiteral("additionalComments"))});
+    rs.close();
+    return rows;
+}
+
+QStringList commentList(qint64 organisationSystemID) {
+    QStringList list{QString()};
+    db::Recordset rs = database().openRecordset(
+        QStringLiteral("SELECT DISTINCT additionalComments FROM Organisation WHERE organisationSystemID = ?"
+                       " AND additionalComments IS NOT NULL ORDER BY additionalComments"),
+        db::RecordsetType::Snapshot, {organisationSystemID});
+    for (; !rs.eof(); rs.moveNext())
+        list.append(rs.text(QStringLiteral("additionalComments")));
+    rs.close();
+    return list;
+}
+
+QString refusal(Write write, const QString& name, const QString& additionalComments) {
+    const db::TableDef table = database().tableDef(QStringLiteral("Organisation"));
+    const int nameSize = sizeOf(table, QStringLiteral("name"));
+    const int commentsSize = sizeOf(table, QStringLiteral("additionalComments"));
+    if (name.isEmpty())
+        return QStringLiteral("The name of an Organisation cannot be empty");
+    if (nameSize > 0 && name.size() > nameSize)
+        return QStringLiteral("The name is too long .. max %1 characters").arg(nameSize);
+    // New stores the comments with one blank after them.
+    const QString stored = write == Write::New ? additionalComments + u' ' : additionalComments;
+    if (commentsSize > 0 && stored.size() > commentsSize)
+        return QStringLiteral("The additional comments are too long .. max %1 characters")
+            .arg(commentsSize - (write == Write::New ? 1 : 0));
+    if (stored.isEmpty())
+        return QStringLiteral("The additional comments cannot be empty: type at least one character (a "
+                              "blank will do)");
+    return {};
+}
+
+QString insertOrganisation(qint64 organisationSystemID, const QString& name,
+                           const QString& additionalComments) {
+    db::Database& db = database();
+    db::Transaction transaction(db);
+    const QString organisationID = sharedVars::getNewOrganisationID();
+    db.execute(QStringLiteral("INSERT INTO Organisation (organisationID, name, additionalComments,"
+                              " organisationSystemID) VALUES (?, ?, ?, ?)"),
+               {organisationID, name, additionalComments + u' ', organisationSystemID});
+    transaction.commit();
+    return organisationID;
+}
+
+void updateOrganisation(qint64 organisationSystemID, const QString& organisationID, const QString& name,
+                        const QString& additionalComments) {
+    db::Database& db = database();
+    db::Transaction transaction(db);
+    db.execute(QStringLiteral("UPDATE Organisation SET name = ?, additionalComments = ?"
+                              " WHERE organisationSystemID = ? AND organisationID = ?"),
+               {name, additionalComments, organisationSystemID, organisationID});
+    transaction.commit();
+}
+
+void deleteOrganisation(const QString& organisationID) {
+    db::Database& db = database();
+    db::Transaction transaction(db);
+    db.execute(
+        QStringLiteral("DELETE FROM RelationDataflowOrganisationDataflow WHERE organisationDataflowID IN"
+                       " (SELECT organisationDataflowID FROM OrganisationDataflow"
+                       " WHERE parentLocationID IN ") +
+            kItself + QStringLiteral(" OR targetLocationID IN ") + kItself + u')',
+        {organisationID, organisationID});
+    db.execute(QStringLiteral("DELETE FROM OrganisationDataflow WHERE parentLocationID IN ") + kItself,
+               {organisationID});
+    db.execute(QStringLiteral("DELETE FROM OrganisationDataflow WHERE targetLocationID IN ") + kItself,
+               {organisationID});
+    db.execute(QStringLiteral("DELETE FROM RelationOrganisationElement WHERE organisationID = ?"),
+               {organisationID});
+    db.execute(QStringLiteral("DELETE FROM Organisation WHERE organisationID = ?"), {organisationID});
+    transaction.commit();
+}
+
+} // namespace organisationsStep
