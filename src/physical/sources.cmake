@@ -14,6 +14,7 @@ list(APPEND TAVIK_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/wizard/viewpointWizardWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/viewpointChooserDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/passChooserDesign.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/newViewpointDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/frmPassNew.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/frmPassOpen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/frmPassDelete.cpp

@@ -1,26 +1,25 @@
 #include "physical/dialogs/frmPassNew.h"
 
 #include "data/sharedVars.h"
-#include "physical/dialogs/passManagement.h"
-#include "physical/wizard/viewpointWizardWindow.h"
-#include "platform/busyCursor.h"
-#include "platform/guard.h"
-#include "platform/mainWindowPort.h"
-#include "platform/ports.h"
-#include "platform/wizard.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSignalBlocker>
 
 namespace {
 
-// The client area, in twips.
-constexpr int kWidth = 5640;
-constexpr int kHeight = 4515;
+NewViewpointDesign physicalDesign() {
+    NewViewpointDesign design;
+    design.windowName = frmPassNew::windowName();
+    design.title = QStringLiteral("Sub-set Physical Viewpoint: New");
+    design.nameLabel = QStringLiteral("lblPassName");
+    design.nameBox = QStringLiteral("txtPassName");
+    design.descriptionLabel = QStringLiteral("lblPassDescr");
+    design.descriptionBox = QStringLiteral("txtPassDescr");
+    design.noCompleteFunctionalMessage = passManagement::noCompleteFunctionalMessage;
+    design.create = passManagement::create;
+    design.reportMenu = mainWindowPort::ReportMenu::Physical;
+    design.firstStep = QStringLiteral("frmPassOverviewSubSys");
+    design.kind = ViewpointKind::Physical;
+    design.showCurrent = sharedVars::showCurrentPass;
+    return design;
+}
 
 } // namespace
 
@@ -28,114 +27,4 @@ frmPassNew* frmPassNew::instance() {
     return singleInstance<frmPassNew>([] { return new frmPassNew(); });
 }
 
-frmPassNew::frmPassNew() : viewpointDialog(windowName(), QStringLiteral("Sub-set Physical Viewpoint: New")) {
-    buildControls();
-}
-
-void frmPassNew::buildControls() {
-    auto label = [this](const QString& name, const QString& text, int left, int top, int width) {
-        auto* l = new QLabel(text, client());
-        l->setObjectName(name);
-        place(l, left, top, width, 255);
-    };
-    label(QStringLiteral("lblPassName"), QStringLiteral("Name:"), 120, 120, 1500);
-    m_txtPassName = new QLineEdit(client());
-    m_txtPassName->setObjectName(QStringLiteral("txtPassName"));
-    place(m_txtPassName, 120, 375, 5400, 315);
-
-    label(QStringLiteral("lblPassDescr"), QStringLiteral("Description:"), 120, 780, 1500);
-    m_txtPassDescr = new QPlainTextEdit(client());
-    m_txtPassDescr->setObjectName(QStringLiteral("txtPassDescr"));
-    m_txtPassDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(m_txtPassDescr, 120, 1035, 5400, 660);
-
-    label(QStringLiteral("lblSource"), QStringLiteral("Sub-set Functional Viewpoint:"), 120, 1815, 3000);
-    m_cmbSource = new QComboBox(client());
-    m_cmbSource->setObjectName(QStringLiteral("cmbSource"));
-    m_cmbSource->setEditable(false);
-    place(m_cmbSource, 120, 2070, 5400, 315);
-
-    m_txtDescr = addDescriptionBox(2475, 5400, 1080);
-    m_btnOk = addButton(QStringLiteral("btnOk"), QStringLiteral("&OK"), 3228, 3975, 1092, 372);
-    QPushButton* btnExit = addQuitButton(4428, 3975);
-    m_btnOk->setAutoDefault(false);
-    btnExit->setAutoDefault(false);
-    makeFixedDialog(kWidth, kHeight);
-
-    connect(m_cmbSource, &QComboBox::activated, this,
-            [this](int index) { guard::guarded(this, [&] { showFunctionalViewpoint(index); }); });
-    connect(m_txtPassName, &QLineEdit::textChanged, this, [this] { nameChanged(); });
-    connect(m_txtPassDescr, &QPlainTextEdit::textChanged, this, [this] { limitDescription(); });
-    connect(m_btnOk, &QPushButton::clicked, this, &frmPassNew::onOk);
-}
-
-void frmPassNew::initForm() {
-    guard::guarded(this, [this] {
-        m_btnOk->setEnabled(true);
-        mainWindowPort::setViewpointMenusEnabled(false);
-        placeAt(900, 1300);
-        show();
-        QList<Entry> entries;
-        for (const passManagement::ViewpointEntry& viewpoint : passManagement::completeFunctionalViewpoints())
-            entries.append({viewpoint.id, viewpoint.name});
-        if (!fillViewpointChooser(m_cmbSource, entries,
-                                  [this](int index) { showFunctionalViewpoint(index); })) {
-            ports::message(passManagement::noCompleteFunctionalMessage, ports::Buttons::Ok,
-                           ports::Icon::Exclamation);
-            mainWindowPort::setViewpointMenusEnabled(true);
-            unload();
-            return;
-        }
-        m_txtPassName->setFocus();
-    });
-}
-
-void frmPassNew::showFunctionalViewpoint(int index) {
-    m_txtDescr->clear();
-    m_txtDescr->setPlainText(
-        passManagement::functionalViewpointDescription(m_cmbSource->itemData(index).toString()));
-}
-
-void frmPassNew::nameChanged() {
-    // The generated description stands in for one that the user has not typed; a typed one is kept.
-    if (!passManagement::descriptionIsGenerated(m_txtPassDescr->toPlainText(), m_generatedDescription))
-        return;
-    m_generatedDescription = passManagement::generatedDescription(ports::clock().now().date());
-    m_txtPassDescr->setPlainText(m_generatedDescription);
-}
-
-void frmPassNew::limitDescription() {
-    // The box takes at most 255 characters, as typed or pasted.
-    const QString text = m_txtPassDescr->toPlainText();
-    if (text.size() <= passManagement::maximumDescriptionLength)
-        return;
-    const QSignalBlocker blocker(m_txtPassDescr);
-    m_txtPassDescr->setPlainText(text.left(passManagement::maximumDescriptionLength));
-    m_txtPassDescr->moveCursor(QTextCursor::End);
-}
-
-void frmPassNew::onOk() {
-    guard::guarded(this, [this] {
-        const int index = m_cmbSource->currentIndex();
-        if (index < 0)
-            return;
-        // The entry's own identifier: the base is the Viewpoint chosen.
-        const passManagement::Outcome outcome =
-            passManagement::create(m_txtPassName->text(), m_txtPassDescr->toPlainText(),
-                                   m_cmbSource->itemData(index).toString(), m_cmbSource->itemText(index));
-        if (outcome != passManagement::Outcome::Created)
-            return;
-        mainWindowPort::setReportMenuEnabled(mainWindowPort::ReportMenu::Functional, true);
-        mainWindowPort::setReportMenuEnabled(mainWindowPort::ReportMenu::Physical, true);
-        unload();
-        busyCursor::show();
-        if (!guard::guarded(nullptr,
-                            [] { wizard::openRequiredWindow(QStringLiteral("frmPassOverviewSubSys")); }))
-            viewpointWizardWindow::endOfWizard(ViewpointKind::Physical);
-    });
-}
-
-void frmPassNew::quitActions() {
-    sharedVars::showCurrentPass();
-    mainWindowPort::setViewpointMenusEnabled(true);
-}
+frmPassNew::frmPassNew() : newViewpointDialog(physicalDesign()) {}
