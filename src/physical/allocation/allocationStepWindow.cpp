@@ -123,7 +123,7 @@ void allocationStepWindow::layOut() {
 }
 
 void allocationStepWindow::initForm() {
-    guard::guarded(this, [this] {
+    const bool filled = guard::guarded(this, [this] {
         beginInitForm();
         m_copyBuffer = {};
         m_activeGrid = m_dbgFunc;
@@ -142,6 +142,8 @@ void allocationStepWindow::initForm() {
         showPrepared();
         m_dbgFunc->setFocus();
     });
+    if (!filled)
+        cannotOpen();
 }
 
 QList<allocationGrid*> allocationStepWindow::grids() const {

@@ -86,7 +86,7 @@ void listStepWindow::layOut() {
 }
 
 void listStepWindow::initForm() {
-    guard::guarded(this, [this] {
+    const bool filled = guard::guarded(this, [this] {
         beginInitForm();
         beforeFill();
         m_grid->setVisibleColumnWidths(controlRects().value(m_design.gridName).width());
@@ -99,6 +99,8 @@ void listStepWindow::initForm() {
         else
             m_grid->setFocus();
     });
+    if (!filled)
+        cannotOpen();
 }
 
 void listStepWindow::refreshGrid() {

@@ -75,6 +75,12 @@ void viewpointWizardWindow::moveTo(const QString& windowName) {
         endOfWizard(kind);
 }
 
+void viewpointWizardWindow::cannotOpen() {
+    const ViewpointKind ending = m_kind;
+    unload();
+    endOfWizard(ending);
+}
+
 QLabel* viewpointWizardWindow::addSubtitle(const QString& text) {
     auto* subtitle = new QLabel(text, client());
     subtitle->setObjectName(QStringLiteral("lblSubTitle"));

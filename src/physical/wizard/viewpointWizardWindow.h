@@ -38,6 +38,9 @@ protected:
 
     // The start of initForm: exitMode 0.
     void beginInitForm();
+    // A step that cannot be filled cannot be worked in: it closes without a question and the wizard
+    // ends, so that the program is not left with no window and its Viewpoint menus off.
+    void cannotOpen();
     // The end of initForm: the window shows in front, the pointer back to normal.
     void showPrepared();
     // Quit: exitMode 1, then the close, which asks.

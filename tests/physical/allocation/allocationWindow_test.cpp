@@ -376,3 +376,22 @@ TEST_F(AllocationWindowTest, HelpOpensItsPage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AllocationWindowTest, AStepThatCannotBeFilledSaysWhyAndEndsTheWizard) {
+    // What the step reads is gone (another program, a damaged file): the step cannot be worked in.
+    database->execute(
+        QStringLiteral("ALTER TABLE RelationSubsystemElement RENAME TO RelationSubsystemElementGone"));
+    frmPassOvwAllocSubSys::instance()->initForm();
+    const auto calls = ports.messages->calls;
+    ports.messages->calls.clear();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls.front().icon, Icon::Critical);
+    EXPECT_EQ(window("frmPassOvwAllocSubSys"), nullptr);
+    // Not a window-less wizard with its menus off: the Viewpoint menus are back, no Physical Viewpoint.
+    expectViewpointMenus(true);
+    EXPECT_LT(sharedVars::currentPassOid, 1);
+}
+
+} // namespace
