@@ -25,6 +25,15 @@ public:
         QString name;
     };
 
+    // The chooser's entries of any list of Viewpoints that carry an id and a name.
+    template <class Viewpoints> static QList<Entry> entriesOf(const Viewpoints& viewpoints) {
+        QList<Entry> entries;
+        entries.reserve(viewpoints.size());
+        for (const auto& viewpoint : viewpoints)
+            entries.append({viewpoint.id, viewpoint.name});
+        return entries;
+    }
+
 protected:
     viewpointDialog(const QString& windowName, const QString& title);
 

@@ -9,11 +9,7 @@
 namespace fassDialogFrame {
 
 QList<viewpointDialog::Entry> chooserEntries(const QList<fassManagement::ViewpointEntry>& viewpoints) {
-    QList<viewpointDialog::Entry> entries;
-    entries.reserve(viewpoints.size());
-    for (const fassManagement::ViewpointEntry& viewpoint : viewpoints)
-        entries.append({viewpoint.id, viewpoint.name});
-    return entries;
+    return viewpointDialog::entriesOf(viewpoints);
 }
 
 void clearStatusPanel() {

@@ -21,10 +21,7 @@ viewpointChooserDesign design(const QString& windowName, const QString& caption,
 }
 
 QList<viewpointDialog::Entry> entries() {
-    QList<viewpointDialog::Entry> list;
-    for (const orgManagement::ViewpointEntry& entry : orgManagement::organisationalViewpoints())
-        list.append({entry.id, entry.name});
-    return list;
+    return viewpointDialog::entriesOf(orgManagement::organisationalViewpoints());
 }
 
 } // namespace orgChooserDesign

@@ -115,11 +115,7 @@ QList<ElementRow> AllocationStep::rows(ElementKind kind) const {
         m_target.viewpointKey + QStringLiteral(" = ? AND r.elementID IN (SELECT ") + source.field +
         QStringLiteral(" FROM ") + source.table + QStringLiteral(" WHERE architectureSubsetID = ?)");
 
-    struct Keyed {
-        QString key;
-        ElementRow row;
-    };
-    QList<Keyed> keyed;
+    QList<KeyedRow> keyed;
     db::Recordset rs =
         database().openRecordset(sql, db::RecordsetType::Snapshot,
                                  {m_baseViewpointId, m_viewpointId, m_viewpointId, m_baseViewpointId});
@@ -132,13 +128,7 @@ QList<ElementRow> AllocationStep::rows(ElementKind kind) const {
         keyed.append({padded + u'\t' + row.cell.label, row});
     }
     rs.close();
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-    QList<ElementRow> rows;
-    rows.reserve(keyed.size());
-    for (const Keyed& k : std::as_const(keyed))
-        rows.append(k.row);
-    return rows;
+    return inKeyOrder(std::move(keyed));
 }
 
 Resolution AllocationStep::resolve(const QString& typed) const {
@@ -299,6 +289,16 @@ KeyOutcome applyKey(const AllocationStep& step, Key key, const ElementRow& row, 
         return {Cell{}, false};
     }
     return {};
+}
+
+QList<ElementRow> inKeyOrder(QList<KeyedRow> keyed) {
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const KeyedRow& a, const KeyedRow& b) { return a.key < b.key; });
+    QList<ElementRow> rows;
+    rows.reserve(keyed.size());
+    for (const KeyedRow& k : std::as_const(keyed))
+        rows.append(k.row);
+    return rows;
 }
 
 } // namespace allocation

@@ -57,6 +57,14 @@ struct ElementRow {
     QString group;
 };
 
+// Rows in the order of their sort texts (compared by character code); rows of one text keep the order
+// in which they were read.
+struct KeyedRow {
+    QString key;
+    ElementRow row;
+};
+QList<ElementRow> inKeyOrder(QList<KeyedRow> keyed);
+
 // What a text typed in the allocation dialog names.
 struct Resolution {
     enum class Kind { Location, NotAllocated, Unknown, Ambiguous };

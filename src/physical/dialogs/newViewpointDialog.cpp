@@ -69,10 +69,7 @@ void newViewpointDialog::initForm() {
         mainWindowPort::setViewpointMenusEnabled(false);
         placeAt(900, 1300);
         show();
-        QList<Entry> entries;
-        for (const passManagement::ViewpointEntry& viewpoint : passManagement::completeFunctionalViewpoints())
-            entries.append({viewpoint.id, viewpoint.name});
-        if (!fillViewpointChooser(m_cmbSource, entries,
+        if (!fillViewpointChooser(m_cmbSource, entriesOf(passManagement::completeFunctionalViewpoints()),
                                   [this](int index) { showFunctionalViewpoint(index); })) {
             ports::message(m_design.noCompleteFunctionalMessage, ports::Buttons::Ok,
                            ports::Icon::Exclamation);

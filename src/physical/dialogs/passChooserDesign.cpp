@@ -21,10 +21,7 @@ viewpointChooserDesign design(const QString& windowName, const QString& caption,
 }
 
 QList<viewpointDialog::Entry> entries(bool onlyOpenable) {
-    QList<viewpointDialog::Entry> list;
-    for (const passManagement::ViewpointEntry& entry : passManagement::physicalViewpoints(onlyOpenable))
-        list.append({entry.id, entry.name});
-    return list;
+    return viewpointDialog::entriesOf(passManagement::physicalViewpoints(onlyOpenable));
 }
 
 } // namespace passChooserDesign

@@ -64,11 +64,7 @@ ModuleAllocationStep::ModuleAllocationStep(qint64 physicalSystemId)
 }
 
 QList<ElementRow> ModuleAllocationStep::allRows() const {
-    struct Keyed {
-        QString key;
-        ElementRow row;
-    };
-    QList<Keyed> keyed;
+    QList<allocation::KeyedRow> keyed;
     db::Recordset rs = database().openRecordset(
         QStringLiteral("SELECT r.subsystemID AS subsystemID, r.elementID AS elementID,"
                        " (SELECT m.moduleID FROM Module m INNER JOIN RelationModuleElement rm ON rm.moduleID "
@@ -92,13 +88,7 @@ QList<ElementRow> ModuleAllocationStep::allRows() const {
     rs.close();
     // Rows of one text (an element unallocated in two Sub-systems) stay in the order of their
     // Sub-systems' identifiers.
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-    QList<ElementRow> rows;
-    rows.reserve(keyed.size());
-    for (const Keyed& k : std::as_const(keyed))
-        rows.append(k.row);
-    return rows;
+    return allocation::inKeyOrder(std::move(keyed));
 }
 
 QList<Location> ModuleAllocationStep::locationsFor(const ElementRow& row) const {
