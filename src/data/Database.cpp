@@ -141,6 +141,7 @@ std::shared_ptr<Database> Database::open(const QString& path) {
 
     std::shared_ptr<Database> db(new Database(path));
     db->m_handle = handle;
+    db->m_busyTimeoutMs = kBusyTimeoutMs;
     db->loadCatalogue();
     return db;
 }
@@ -161,8 +162,15 @@ std::shared_ptr<Database> Database::create(const QString& path) {
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
     std::shared_ptr<Database> db(new Database(path));
     db->m_handle = handle;
+    db->m_busyTimeoutMs = kBusyTimeoutMs;
     db->ensureCatalogueTables();
     return db;
+}
+
+void Database::setBusyTimeoutMs(int milliseconds) {
+    requireOpen();
+    sqlite3_busy_timeout(m_handle, milliseconds);
+    m_busyTimeoutMs = milliseconds;
 }
 
 void Database::close() {

@@ -105,6 +105,10 @@ public:
     int transactionDepth() const { return m_transactionDepth; }
 
     sqlite3* handle() const { return m_handle; }
+    // How long each statement waits for another program's lock before it reports it (a few seconds
+    // unless changed; the fault tests shorten it).
+    int busyTimeoutMs() const { return m_busyTimeoutMs; }
+    void setBusyTimeoutMs(int milliseconds);
 
 private:
     friend class Recordset;
@@ -125,6 +129,7 @@ private:
     QString m_path;
     sqlite3* m_handle = nullptr;
     int m_recordsAffected = 0;
+    int m_busyTimeoutMs = 0;
     int m_transactionDepth = 0;
     QHash<QString, QString> m_queries;     // lower-case name -> SQL
     QHash<QString, QString> m_queryNames;  // lower-case name -> name as stored

@@ -5,6 +5,7 @@
 #include "functional/steps/selectionStepWindow.h"
 #include "functionalTestSupport.h"
 #include "mainWindowHost.h"
+#include "otherProgram.h"
 #include "platform/wizard.h"
 #include "shell/frmMain.h"
 
@@ -21,32 +22,7 @@ namespace {
 
 using mainWindowHost::flush;
 
-// Another program with the same file open, through the engine itself.
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString& path) {
-        EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &m_handle), SQLITE_OK);
-    }
-    ~OtherProgram() { sqlite3_close(m_handle); }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-    bool run(const QString& sql) {
-        return sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    // Deletes the Viewpoint with its selections, as the Delete window of another instance does.
-    bool deleteViewpoint(const QString& id) {
-        QString sql = QStringLiteral("BEGIN;");
-        for (const QString& table : sharedVars::getRelationArchitectureTables())
-            sql += QStringLiteral("DELETE FROM ") + table +
-                   QStringLiteral(" WHERE architectureSubsetID = '") + id + QStringLiteral("';");
-        sql += QStringLiteral("DELETE FROM ArchitectureSubset WHERE architectureSubsetID = '") + id +
-               QStringLiteral("'; COMMIT;");
-        return run(sql);
-    }
-
-private:
-    sqlite3* m_handle = nullptr;
-};
+using testsupport::OtherProgram;
 
 class SaveUnderFaultsTest : public FunctionalDatabaseTest {
 protected:
