@@ -206,9 +206,20 @@ void Database::clearStatementCache() {
 // ---------------------------------------------------------------------------------------------
 // Statements
 
+void Database::requireLiveTransaction() const {
+    // On some failures (a full disk, say) the engine takes the whole transaction back by itself.
+    // A statement run after that would commit on its own, outside the transaction its caller
+    // believes open: refuse it, so that what the caller writes is all or nothing.
+    if (m_transactionDepth > 0 && sqlite3_get_autocommit(m_handle))
+        throw Error(SQLITE_ABORT_ROLLBACK,
+                    QStringLiteral("The database took the change back after an earlier failure; "
+                                   "nothing more of it is written."));
+}
+
 sqlite3_stmt* Database::prepare(const QString& sql, const NamedParams& named,
                                 const QVariantList& positional) {
     requireOpen();
+    requireLiveTransaction();
     sqlite3_stmt* stmt = m_cache.value(sql, nullptr);
     if (!stmt) {
         const sqlText::Expanded expanded =
@@ -289,6 +300,7 @@ int Database::execute(const QString& sql, const NamedParams& params) {
 
 void Database::executeScript(const QString& sql) {
     requireOpen();
+    requireLiveTransaction();
     char* errorText = nullptr;
     if (sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, &errorText) != SQLITE_OK) {
         const QString message = QString::fromUtf8(errorText ? errorText : sqlite3_errmsg(m_handle));
@@ -357,6 +369,24 @@ qint64 RowReader::integer(int column) const {
 QByteArrayView RowReader::utf8(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
+bool RowReader::isText(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_TEXT;
+}
+
+QVariant RowReader::value(int column) const {
+    return columnValue(m_stmt, column);
+}
+
+QStringList Database::columnNames(const QString& sql, const NamedParams& params) {
+    sqlite3_stmt* stmt = prepare(sql, params, {});
+    QStringList names;
+    const int count = sqlite3_column_count(stmt);
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        names.append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+    return names;
 }
 
 void Database::forEachRow(const QString& sql, const NamedParams& params,
@@ -528,6 +558,7 @@ int Database::executeQuery(const QString& name, const NamedParams& params) {
 
 void Database::beginTrans() {
     requireOpen();
+    requireLiveTransaction();
     const QString sql = m_transactionDepth == 0
                             ? QStringLiteral("BEGIN IMMEDIATE")
                             : QStringLiteral("SAVEPOINT tavik_sp_%1").arg(m_transactionDepth);
@@ -540,6 +571,7 @@ void Database::commitTrans() {
     requireOpen();
     if (m_transactionDepth == 0)
         throw Error(errNoTransaction, QStringLiteral("No transaction is open."));
+    requireLiveTransaction();
     const int depth = m_transactionDepth - 1;
     const QString sql =
         depth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE tavik_sp_%1").arg(depth);
@@ -557,7 +589,10 @@ void Database::rollback() {
                             ? QStringLiteral("ROLLBACK")
                             : QStringLiteral("ROLLBACK TO tavik_sp_%1; RELEASE tavik_sp_%1").arg(depth);
     m_transactionDepth = depth;
-    if (sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    // Taken back by the engine already: there is nothing left to roll back.
+    const bool takenBack = sqlite3_get_autocommit(m_handle) != 0;
+    if (!takenBack &&
+        sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throwEngineError();
     // A rolled-back change to the catalogue must not stay in memory.
     clearStatementCache();

@@ -32,6 +32,10 @@ public:
     // The column's UTF-8 bytes, without a copy; a Null reads as a view without data (data() is
     // nullptr), an empty text as an empty view with data.
     QByteArrayView utf8(int column) const;
+    // Whether the column holds a text (not a number, a Null or bytes).
+    bool isText(int column) const;
+    // The value as a Recordset holds it (an invalid QVariant for a Null).
+    QVariant value(int column) const;
 
 private:
     sqlite3_stmt* m_stmt;
@@ -73,6 +77,9 @@ public:
     // the same SQL text again.
     void forEachRow(const QString& sql, const NamedParams& params,
                     const std::function<void(const RowReader&)>& row);
+    // The names of the columns that an SQL text gives, in their order, without running it: fails as
+    // running it would (a missing table or stored query, a text that the engine refuses).
+    QStringList columnNames(const QString& sql, const NamedParams& params);
     // The first column of the first row; an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     qint64 lastInsertRowId() const;
@@ -117,6 +124,7 @@ private:
 
     explicit Database(const QString& path);
     void requireOpen() const;
+    void requireLiveTransaction() const;
     [[noreturn]] void throwEngineError(const QString& context = {}) const;
     sqlite3_stmt* prepare(const QString& sql, const NamedParams& named, const QVariantList& positional);
     int run(const QString& sql, const NamedParams& named, const QVariantList& positional);

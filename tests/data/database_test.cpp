@@ -20,16 +20,19 @@ protected:
     void SetUp() override {
         database = Database::open(temp.path());
         database->executeScript(QStringLiteral(
-            "CREATE TABLE Subset (subsetID VARCHAR(60) COLLATE NOCASE PRIMARY KEY, name VARCHAR(50) COLLATE NOCASE,"
+            "CREATE TABLE Subset (subsetID VARCHAR(60) COLLATE NOCASE PRIMARY KEY, name VARCHAR(50) COLLATE "
+            "NOCASE,"
             " status SHORTINT);"
             "CREATE TABLE Chosen (subsetID VARCHAR(60) COLLATE NOCASE, elementID VARCHAR(60) COLLATE NOCASE);"
             "INSERT INTO Subset VALUES ('A1', 'Urban Corridor', 3), ('A2', 'rural', 9);"
             "INSERT INTO Chosen VALUES ('A1', 'F1'), ('A1', 'F2'), ('A2', 'F1'), ('a1', 'F3');"));
-        database->createQueryDef(QStringLiteral("qryChosen"),
-                                 QStringLiteral("SELECT elementID FROM Chosen WHERE subsetID = {Architecture Subset ID}"));
-        database->createQueryDef(QStringLiteral("qryChosenNamed"),
-                                 QStringLiteral("SELECT c.elementID, s.name FROM qryChosen c, Subset s "
-                                                "WHERE s.subsetID = {[Architecture Subset ID} ORDER BY c.elementID"));
+        database->createQueryDef(
+            QStringLiteral("qryChosen"),
+            QStringLiteral("SELECT elementID FROM Chosen WHERE subsetID = {Architecture Subset ID}"));
+        database->createQueryDef(
+            QStringLiteral("qryChosenNamed"),
+            QStringLiteral("SELECT c.elementID, s.name FROM qryChosen c, Subset s "
+                           "WHERE s.subsetID = {[Architecture Subset ID} ORDER BY c.elementID"));
     }
 
     QStringList column(Recordset rs, const QString& field) {
@@ -60,7 +63,8 @@ TEST(DatabaseOpen, RefusesFilesThatAreNotUsableDatabasesWithoutCreatingAny) {
         QString path;
         int number;
     };
-    for (const Case& c : {Case{missing, SQLITE_CANTOPEN}, Case{empty, SQLITE_NOTADB}, Case{junk, SQLITE_NOTADB}}) {
+    for (const Case& c :
+         {Case{missing, SQLITE_CANTOPEN}, Case{empty, SQLITE_NOTADB}, Case{junk, SQLITE_NOTADB}}) {
         try {
             Database::open(c.path);
             ADD_FAILURE() << "opened " << c.path.toStdString();
@@ -77,8 +81,8 @@ TEST(DatabaseOpen, FailsAtOnceOnAFileThatAnotherConnectionHoldsExclusively) {
     testsupport::TempDatabase temp(testsupport::TempDatabase::Kind::Empty);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(temp.path()).constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE t(x);", nullptr,
-                           nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE t(x);",
+                           nullptr, nullptr, nullptr),
               SQLITE_OK);
     try {
         Database::open(temp.path());
@@ -110,7 +114,8 @@ TEST_F(DatabaseTest, StoredQueryParametersMayHoldBlanksAndBrackets) {
     EXPECT_EQ(database->queryDef(QStringLiteral("qryChosen")).parameterNames(),
               QStringList{QStringLiteral("Architecture Subset ID")});
     const QStringList elements =
-        column(database->openQuery(QStringLiteral("qrychosen"), {{QStringLiteral("architecture subset id"), QStringLiteral("A1")}}),
+        column(database->openQuery(QStringLiteral("qrychosen"),
+                                   {{QStringLiteral("architecture subset id"), QStringLiteral("A1")}}),
                QStringLiteral("ELEMENTID"));
     // Text compares without regard to case, as the architecture files expect.
     EXPECT_EQ(elements.size(), 3);
@@ -119,8 +124,8 @@ TEST_F(DatabaseTest, StoredQueryParametersMayHoldBlanksAndBrackets) {
 
 TEST_F(DatabaseTest, AStoredQueryNamedInFromTakesItsParametersPassedDown) {
     QueryDef q = database->queryDef(QStringLiteral("qryChosenNamed"));
-    EXPECT_EQ(q.parameterNames(),
-              (QStringList{QStringLiteral("Architecture Subset ID"), QStringLiteral("[Architecture Subset ID")}));
+    EXPECT_EQ(q.parameterNames(), (QStringList{QStringLiteral("Architecture Subset ID"),
+                                               QStringLiteral("[Architecture Subset ID")}));
     q.setParameter(QStringLiteral("Architecture Subset ID"), QStringLiteral("A2"));
     q.setParameter(QStringLiteral("[Architecture Subset ID"), QStringLiteral("A2"));
     Recordset rs = q.openRecordset(RecordsetType::Snapshot);
@@ -140,7 +145,8 @@ TEST_F(DatabaseTest, AMissingParameterIsAnErrorNotANull) {
 }
 
 TEST_F(DatabaseTest, QueryDefinitionsAreMadeAndDeletedAtRunTimeAndKeptInTheFile) {
-    database->createQueryDef(QStringLiteral("qryTemp"), QStringLiteral("SELECT name FROM Subset ORDER BY name"));
+    database->createQueryDef(QStringLiteral("qryTemp"),
+                             QStringLiteral("SELECT name FROM Subset ORDER BY name"));
     EXPECT_THROW(database->createQueryDef(QStringLiteral("QRYTEMP"), QStringLiteral("SELECT 1")), Error);
     EXPECT_THROW(database->createQueryDef(QStringLiteral("subset"), QStringLiteral("SELECT 1")), Error);
     database->close();
@@ -154,7 +160,8 @@ TEST_F(DatabaseTest, QueryDefinitionsAreMadeAndDeletedAtRunTimeAndKeptInTheFile)
 }
 
 TEST_F(DatabaseTest, ATemporaryQueryRunsWithoutBeingStored) {
-    QueryDef q = database->createQueryDef(QString(), QStringLiteral("UPDATE Subset SET status = 5 WHERE subsetID = {id}"));
+    QueryDef q = database->createQueryDef(
+        QString(), QStringLiteral("UPDATE Subset SET status = 5 WHERE subsetID = {id}"));
     q.setParameter(QStringLiteral("id"), QStringLiteral("a2"));
     EXPECT_EQ(q.execute(), 1);
     EXPECT_EQ(database->scalar(QStringLiteral("SELECT status FROM Subset WHERE subsetID = 'A2'")).toInt(), 5);
@@ -162,8 +169,9 @@ TEST_F(DatabaseTest, ATemporaryQueryRunsWithoutBeingStored) {
 }
 
 TEST_F(DatabaseTest, DynasetEditsAddsAndDeletesReachTheTable) {
-    Recordset rs = database->openRecordset(QStringLiteral("SELECT * FROM Subset WHERE status < {max} ORDER BY subsetID"),
-                                           RecordsetType::Dynaset, NamedParams{{QStringLiteral("max"), 10}});
+    Recordset rs =
+        database->openRecordset(QStringLiteral("SELECT * FROM Subset WHERE status < {max} ORDER BY subsetID"),
+                                RecordsetType::Dynaset, NamedParams{{QStringLiteral("max"), 10}});
     ASSERT_TRUE(rs.updatable());
     ASSERT_EQ(rs.recordCount(), 2);
     rs.edit();
@@ -193,7 +201,8 @@ TEST_F(DatabaseTest, DynasetEditsAddsAndDeletesReachTheTable) {
 
 TEST_F(DatabaseTest, RecordsetsMoveCountAndReadNullsAsEmptyText) {
     database->execute(QStringLiteral("INSERT INTO Subset (subsetID) VALUES (?)"), {QStringLiteral("A0")});
-    Recordset rs = database->openRecordset(QStringLiteral("SELECT * FROM Subset ORDER BY subsetID"), RecordsetType::Snapshot);
+    Recordset rs = database->openRecordset(QStringLiteral("SELECT * FROM Subset ORDER BY subsetID"),
+                                           RecordsetType::Snapshot);
     EXPECT_FALSE(rs.bof());
     EXPECT_EQ(rs.text(QStringLiteral("name")), QString());
     EXPECT_TRUE(rs.isNull(QStringLiteral("status")));
@@ -221,9 +230,12 @@ TEST_F(DatabaseTest, ValuesAreBoundNeverSpliced) {
     const QString hostile = QStringLiteral("x' OR '1'='1");
     EXPECT_EQ(database->execute(QStringLiteral("DELETE FROM Subset WHERE name = ?"), {hostile}), 0);
     EXPECT_EQ(database->scalar(QStringLiteral("SELECT count(*) FROM Subset")).toInt(), 2);
-    database->execute(QStringLiteral("INSERT INTO Subset (subsetID, name) VALUES (?, ?)"), {QStringLiteral("A9"), hostile});
-    EXPECT_EQ(database->scalar(QStringLiteral("SELECT name FROM Subset WHERE subsetID = ?"), {QStringLiteral("A9")}).toString(),
-              hostile);
+    database->execute(QStringLiteral("INSERT INTO Subset (subsetID, name) VALUES (?, ?)"),
+                      {QStringLiteral("A9"), hostile});
+    EXPECT_EQ(
+        database->scalar(QStringLiteral("SELECT name FROM Subset WHERE subsetID = ?"), {QStringLiteral("A9")})
+            .toString(),
+        hostile);
 }
 
 TEST_F(DatabaseTest, ATransactionRolledBackMidwayLeavesNothing) {
@@ -251,6 +263,36 @@ TEST_F(DatabaseTest, ATransactionRolledBackMidwayLeavesNothing) {
     EXPECT_EQ(database->scalar(QStringLiteral("SELECT count(*) FROM Chosen")).toInt(), 0);
 }
 
+// On a full disk, among other failures, the engine may take the whole transaction back by itself;
+// what the caller runs after that must not commit on its own, piece by piece.
+TEST_F(DatabaseTest, NothingRunsOnItsOwnAfterTheEngineTookTheTransactionBack) {
+    database->executeScript(
+        QStringLiteral("CREATE TRIGGER takeBack BEFORE DELETE ON Chosen WHEN OLD.elementID = 'F2' "
+                       "BEGIN SELECT RAISE(ROLLBACK, 'taken back'); END;"));
+    database->beginTrans();
+    database->beginTrans();
+    database->execute(QStringLiteral("DELETE FROM Chosen WHERE elementID = 'F1'"));
+    EXPECT_THROW(database->execute(QStringLiteral("DELETE FROM Chosen WHERE elementID = 'F2'")), Error);
+    // A caller that goes on regardless (a delete of row after row, say) is refused, and so is its commit.
+    for (const char* sql : {"DELETE FROM Chosen WHERE elementID = 'F3'", "SELECT count(*) FROM Chosen"}) {
+        try {
+            database->execute(QString::fromLatin1(sql));
+            ADD_FAILURE() << sql;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), SQLITE_ABORT_ROLLBACK) << sql;
+        }
+    }
+    EXPECT_THROW(database->beginTrans(), Error);
+    EXPECT_THROW(database->commitTrans(), Error);
+    database->rollback();
+    database->rollback();
+    EXPECT_EQ(database->transactionDepth(), 0);
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT count(*) FROM Chosen")).toInt(), 4);
+    // The connection is usable again.
+    database->execute(QStringLiteral("DELETE FROM Chosen WHERE elementID = 'F3'"));
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT count(*) FROM Chosen")).toInt(), 3);
+}
+
 TEST_F(DatabaseTest, TableDefinitionsKeepTypesSizesAttributesAndIndexes) {
     TableDef table(QStringLiteral("Organisation"));
     table.fields = {Field{QStringLiteral("organisationSystemID"), dbLong, 0, dbAutoIncrField, false},
@@ -258,8 +300,9 @@ TEST_F(DatabaseTest, TableDefinitionsKeepTypesSizesAttributesAndIndexes) {
                     Field{QStringLiteral("additionalComments"), dbMemo, 0, 0, false},
                     Field{QStringLiteral("level"), dbInteger, 0, 0, false}};
     database->appendTableDef(table);
-    database->appendIndex(QStringLiteral("Organisation"),
-                          Index{QStringLiteral("organisationIndex"), {QStringLiteral("organisationSystemID")}, true, true});
+    database->appendIndex(
+        QStringLiteral("Organisation"),
+        Index{QStringLiteral("organisationIndex"), {QStringLiteral("organisationSystemID")}, true, true});
     EXPECT_TRUE(database->tableNames().contains(QStringLiteral("Organisation")));
     EXPECT_FALSE(database->tableNames().contains(QStringLiteral("_tavik_queries")));
     const TableDef read = database->tableDef(QStringLiteral("ORGANISATION"));
@@ -275,8 +318,9 @@ TEST_F(DatabaseTest, TableDefinitionsKeepTypesSizesAttributesAndIndexes) {
         primaryFound |= index.name == QStringLiteral("organisationIndex") && index.primary;
     EXPECT_TRUE(primaryFound);
     // A text longer than its field is refused, as the field's size says.
-    EXPECT_THROW(database->execute(QStringLiteral("INSERT INTO Organisation (name) VALUES (?)"), {QString(61, u'x')}),
-                 Error);
+    EXPECT_THROW(
+        database->execute(QStringLiteral("INSERT INTO Organisation (name) VALUES (?)"), {QString(61, u'x')}),
+        Error);
     EXPECT_THROW(database->execute(QStringLiteral("INSERT INTO Organisation (level) VALUES (1)")), Error);
     // A table of the same name in other letter case is refused by the engine.
     EXPECT_THROW(database->appendTableDef(TableDef(QStringLiteral("organisation"))), Error);
@@ -288,10 +332,14 @@ TEST_F(DatabaseTest, RelationsAreEnforcedOnTheForeignSideAndCascade) {
         "CREATE TABLE GrandChild (childID LONGINT, label VARCHAR(20));"
         "INSERT INTO Child (subsetID) VALUES ('A1'), ('A2'), (NULL);"
         "INSERT INTO GrandChild VALUES (1, 'one'), (2, 'two');"));
-    database->appendRelation(Relation{QStringLiteral("childRel"), QStringLiteral("Subset"), QStringLiteral("Child"),
+    database->appendRelation(Relation{QStringLiteral("childRel"),
+                                      QStringLiteral("Subset"),
+                                      QStringLiteral("Child"),
                                       dbRelationUpdateCascade | dbRelationDeleteCascade,
                                       {{QStringLiteral("subsetID"), QStringLiteral("subsetID")}}});
-    database->appendRelation(Relation{QStringLiteral("grandRel"), QStringLiteral("Child"), QStringLiteral("GrandChild"),
+    database->appendRelation(Relation{QStringLiteral("grandRel"),
+                                      QStringLiteral("Child"),
+                                      QStringLiteral("GrandChild"),
                                       dbRelationUpdateCascade | dbRelationDeleteCascade,
                                       {{QStringLiteral("childID"), QStringLiteral("childID")}}});
     ASSERT_EQ(database->relations().size(), 2);
@@ -299,7 +347,8 @@ TEST_F(DatabaseTest, RelationsAreEnforcedOnTheForeignSideAndCascade) {
 
     // A row must have its primary row; a Null key needs none.
     EXPECT_THROW(database->execute(QStringLiteral("INSERT INTO Child (subsetID) VALUES ('nowhere')")), Error);
-    EXPECT_THROW(database->execute(QStringLiteral("UPDATE Child SET subsetID = 'nowhere' WHERE childID = 1")), Error);
+    EXPECT_THROW(database->execute(QStringLiteral("UPDATE Child SET subsetID = 'nowhere' WHERE childID = 1")),
+                 Error);
     database->execute(QStringLiteral("INSERT INTO Child (subsetID) VALUES (NULL)"));
 
     // Updates cascade, deletes cascade through two levels.
@@ -314,15 +363,20 @@ TEST_F(DatabaseTest, RelationsAreEnforcedOnTheForeignSideAndCascade) {
     database->close();
     database = Database::open(temp.path());
     EXPECT_EQ(database->relations().at(1).name, QStringLiteral("grandRel"));
-    EXPECT_THROW(database->appendRelation(Relation{QStringLiteral("GRANDREL"), QStringLiteral("Child"),
-                                                   QStringLiteral("GrandChild"), 0,
+    EXPECT_THROW(database->appendRelation(Relation{QStringLiteral("GRANDREL"),
+                                                   QStringLiteral("Child"),
+                                                   QStringLiteral("GrandChild"),
+                                                   0,
                                                    {{QStringLiteral("childID"), QStringLiteral("childID")}}}),
                  Error);
 }
 
 TEST_F(DatabaseTest, ARelationNeedsAKeyOnThePrimarySideAndCleanData) {
     try {
-        database->appendRelation(Relation{QStringLiteral("bad"), QStringLiteral("Chosen"), QStringLiteral("Subset"), 4352,
+        database->appendRelation(Relation{QStringLiteral("bad"),
+                                          QStringLiteral("Chosen"),
+                                          QStringLiteral("Subset"),
+                                          4352,
                                           {{QStringLiteral("subsetID"), QStringLiteral("subsetID")}}});
         ADD_FAILURE();
     } catch (const Error& e) {
@@ -330,8 +384,11 @@ TEST_F(DatabaseTest, ARelationNeedsAKeyOnThePrimarySideAndCleanData) {
     }
     database->execute(QStringLiteral("INSERT INTO Chosen VALUES ('orphan', 'F1')"));
     try {
-        database->appendRelation(Relation{QStringLiteral("orphans"), QStringLiteral("Subset"), QStringLiteral("Chosen"),
-                                          4352, {{QStringLiteral("subsetID"), QStringLiteral("subsetID")}}});
+        database->appendRelation(Relation{QStringLiteral("orphans"),
+                                          QStringLiteral("Subset"),
+                                          QStringLiteral("Chosen"),
+                                          4352,
+                                          {{QStringLiteral("subsetID"), QStringLiteral("subsetID")}}});
         ADD_FAILURE();
     } catch (const Error& e) {
         EXPECT_EQ(e.number(), errRelationViolated);
@@ -342,25 +399,33 @@ TEST_F(DatabaseTest, ARelationNeedsAKeyOnThePrimarySideAndCleanData) {
 }
 
 TEST_F(DatabaseTest, RestrictingRelationsRefuseDeletesOfRowsWithChildren) {
-    database->execute(QStringLiteral("DELETE FROM Chosen WHERE subsetID NOT IN (SELECT subsetID FROM Subset)"));
-    database->appendRelation(Relation{QStringLiteral("plain"), QStringLiteral("Subset"), QStringLiteral("Chosen"), 0,
+    database->execute(
+        QStringLiteral("DELETE FROM Chosen WHERE subsetID NOT IN (SELECT subsetID FROM Subset)"));
+    database->appendRelation(Relation{QStringLiteral("plain"),
+                                      QStringLiteral("Subset"),
+                                      QStringLiteral("Chosen"),
+                                      0,
                                       {{QStringLiteral("subsetID"), QStringLiteral("subsetID")}}});
     EXPECT_THROW(database->execute(QStringLiteral("DELETE FROM Subset WHERE subsetID = 'A2'")), Error);
-    EXPECT_THROW(database->execute(QStringLiteral("UPDATE Subset SET subsetID = 'X' WHERE subsetID = 'A2'")), Error);
+    EXPECT_THROW(database->execute(QStringLiteral("UPDATE Subset SET subsetID = 'X' WHERE subsetID = 'A2'")),
+                 Error);
     database->execute(QStringLiteral("UPDATE Subset SET name = 'renamed' WHERE subsetID = 'A2'"));
 }
 
 TEST(SqlText, ExpandsOnlyOutsideStringsAndQuotedText) {
     auto lookup = [](const QString& key) {
-        return key == QStringLiteral("qryinner") ? QStringLiteral("SELECT x FROM t WHERE y = {p};") : QString();
+        return key == QStringLiteral("qryinner") ? QStringLiteral("SELECT x FROM t WHERE y = {p};")
+                                                 : QString();
     };
-    const sqlText::Expanded e =
-        sqlText::expand(QStringLiteral("SELECT * FROM qryInner WHERE z = '{not a parameter} qryInner' AND w = {p}"), lookup);
+    const sqlText::Expanded e = sqlText::expand(
+        QStringLiteral("SELECT * FROM qryInner WHERE z = '{not a parameter} qryInner' AND w = {p}"), lookup);
     EXPECT_TRUE(e.sql.startsWith(QStringLiteral("WITH \"qryInner\" AS (SELECT x FROM t WHERE y = :p1)")));
     EXPECT_TRUE(e.sql.contains(QStringLiteral("'{not a parameter} qryInner'")));
     EXPECT_EQ(e.parameters, QStringList{QStringLiteral("p")});
 
-    auto cyclic = [](const QString& key) { return key == QStringLiteral("a") ? QStringLiteral("SELECT * FROM a") : QString(); };
+    auto cyclic = [](const QString& key) {
+        return key == QStringLiteral("a") ? QStringLiteral("SELECT * FROM a") : QString();
+    };
     EXPECT_THROW(sqlText::expand(QStringLiteral("SELECT * FROM a"), cyclic), Error);
 }
 
