@@ -8,6 +8,7 @@ list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
 )
 list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/flows/orgNamingWindow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/flows/orgFlowsUnderFaults_test.cpp
 )
 # The first road: New, Open and Delete, the Organisations step, the Allocation to Organisations step,
 # the quit rule of both kinds and the main road on the bundled sample.
@@ -17,4 +18,11 @@ list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/allocation/orgAllocationWindow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/quitConvention_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainRoad_test.cpp
+)
+list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/allocation/orgAllocationUnderFaults_test.cpp
+)
+# The writes of the dialogs and of the Organisations step under faults.
+list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/organisations/orgWritesUnderFaults_test.cpp
 )

@@ -19,6 +19,7 @@ list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/flows/physicalDataflows_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/flows/samplePhysicalDataflows_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/flows/namingWindow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/flows/flowsUnderFaults_test.cpp
 )
 list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/modules/modulesStep_test.cpp
@@ -26,4 +27,12 @@ list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/modulesAllocation/moduleAllocation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/modulesAllocation/modulesAllocationWindow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/modulesAllocation/modulesRoad_test.cpp
+)
+list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/allocation/allocationUnderFaults_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/duplicates/duplicatesUnderFaults_test.cpp
+)
+# The writes of the dialogs and of the Sub-systems and Modules steps under faults.
+list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/wizard/writesUnderFaults_test.cpp
 )

@@ -14,12 +14,11 @@
 -- - each location carries its Module's, Sub-system's, Terminator's or Actor's name of the moment;
 --   two locations of one name give a flow that is stored and never named or shown;
 -- - qryAppendPDFRelation links each flow to every Data Flow that it carries.
--- The flows are added in the order of their location names, which the naming then follows.
+-- The flows are added in the order of their location names, which the naming then follows. The
+-- grouping and the order are one sort.
 INSERT INTO PhysicalDataflow (parentLocationID, parentLocationName, targetLocationID, targetLocationName,
                               physicalSystemID)
 SELECT parentLocationID, parentLocationName, targetLocationID, targetLocationName, {Physical System ID}
-FROM (
-    SELECT DISTINCT parentLocationID, parentLocationName, targetLocationID, targetLocationName
-    FROM qryPDFPairing
-)
+FROM qryPDFPairing
+GROUP BY parentLocationName, targetLocationName, parentLocationID, targetLocationID
 ORDER BY parentLocationName, targetLocationName, parentLocationID, targetLocationID

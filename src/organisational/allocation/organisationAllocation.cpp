@@ -11,7 +11,10 @@ allocation::Target organisations() {
             QStringLiteral("Organisation"),
             QStringLiteral("organisationSystemID"),
             QStringLiteral("additionalComments"),
-            QStringLiteral("comments")};
+            QStringLiteral("comments"),
+            QStringLiteral("OrganisationSystem"),
+            QStringLiteral("Organisational"),
+            QStringLiteral("organisation")};
 }
 
 QString elementRefusal(const QString& elementId) {

@@ -12,6 +12,8 @@ passManagement::Outcome createOrganisational(const QString& name, const QString&
         return passManagement::Outcome::Refused;
     case orgManagement::Outcome::NotStored:
         return passManagement::Outcome::NotStored;
+    case orgManagement::Outcome::BaseGone:
+        return passManagement::Outcome::BaseGone;
     case orgManagement::Outcome::Created:
         break;
     }

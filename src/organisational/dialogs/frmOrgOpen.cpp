@@ -21,7 +21,7 @@ frmOrgOpen::frmOrgOpen()
 
 void frmOrgOpen::initForm() {
     guard::guarded(this, [this] {
-        if (showWith(orgChooserDesign::entries()))
+        if (showWith([] { return orgChooserDesign::entries(); }))
             okButton()->setFocus();
     });
 }

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/lookups.h"
 #include "data/sharedVars.h"
+#include "physical/wizard/rowGone.h"
 #include "platform/ports.h"
 
 namespace orgManagement {
@@ -94,6 +95,10 @@ Outcome create(const QString& typedName, const QString& typedDescription, const 
     try {
         db::Database& db = database();
         db::Transaction transaction(db);
+        // The list may be older than the base: another window may have deleted it or reopened it.
+        if (!passManagement::baseIsComplete(architectureSubsetID))
+            throw rowGone(rowGone::What::Viewpoint,
+                          passManagement::baseGoneMessage(functionalName, QStringLiteral("Organisational")));
         // No description is no value, not a text that would read as one.
         db.execute(QStringLiteral("INSERT INTO OrganisationSystem (name, description, architectureSubsetID)"
                                   " VALUES (?, ?, ?)"),
@@ -113,6 +118,10 @@ Outcome create(const QString& typedName, const QString& typedDescription, const 
                                 .arg(id)
                                 .arg(kLargestViewpoint));
         transaction.commit();
+    } catch (const rowGone& gone) {
+        // Told once the transaction has let go of the database.
+        ports::message(gone.description(), ports::Buttons::Ok, ports::Icon::Exclamation);
+        return Outcome::BaseGone;
     } catch (const db::Error& error) {
         ports::message(failedToInsertMessage(name) + u'\n' + error.numberAndDescription(), ports::Buttons::Ok,
                        ports::Icon::Exclamation);
@@ -136,6 +145,9 @@ void makeCurrent(qint64 organisationSystemID, const QString& name) {
                            "%2 that the program holds.")
                 .arg(organisationSystemID)
                 .arg(kLargestViewpoint));
+    if (!viewpointExists(organisationSystemID))
+        throw rowGone(rowGone::What::Viewpoint,
+                      passManagement::viewpointGoneMessage(name, QStringLiteral("Organisational")));
     const QString architectureSubsetID =
         lookups::getArchitectureSubsetIDOfOrganisationSystem(qint16(organisationSystemID));
     const QString functionalName = lookups::getArchitectureSubsetNameByID(architectureSubsetID);
@@ -146,8 +158,29 @@ void makeCurrent(qint64 organisationSystemID, const QString& name) {
     sharedVars::showCurrentOrg();
 }
 
-bool deleteViewpoint(qint64 organisationSystemID) {
+bool deleteViewpoint(qint64 organisationSystemID, const QString& name) {
+    // No question about a Viewpoint that is no longer there to delete.
+    if (!viewpointExists(organisationSystemID))
+        throw rowGone(rowGone::What::Viewpoint,
+                      passManagement::viewpointGoneMessage(name, QStringLiteral("Organisational")));
     return lookups::deleteOrganisationSystemByID(QString::number(organisationSystemID), true);
+}
+
+bool viewpointExists(qint64 organisationSystemID) {
+    return database()
+               .scalar(
+                   QStringLiteral("SELECT COUNT(*) FROM OrganisationSystem WHERE organisationSystemID = ?"),
+                   {organisationSystemID})
+               .toInt() > 0;
+}
+
+void writeUnder(qint64 organisationSystemID, const std::function<void()>& write) {
+    db::Database& db = database();
+    db::Transaction transaction(db);
+    if (!viewpointExists(organisationSystemID))
+        throw rowGone(rowGone::What::Viewpoint, stepViewpointGoneMessage);
+    write();
+    transaction.commit();
 }
 
 } // namespace orgManagement

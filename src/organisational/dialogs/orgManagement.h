@@ -33,11 +33,13 @@ QString basedOnText(qint64 organisationSystemID);
 
 // What OK of New leads to: a refusal (the dialog stays as typed), no row (the dialog closes with the
 // menus on), or the new Viewpoint.
-enum class Outcome { Refused, NotStored, Created };
+// BaseGone: the chosen Functional Viewpoint is no longer there to rest on (the list is out of date).
+enum class Outcome { Refused, NotStored, Created, BaseGone };
 
 // The checks of New in their order (a name blank after trimming, a description longer than 255
 // characters once cleaned, a name longer than the column holds, a name in use), then the new row on
-// the chosen Functional Viewpoint, read back by its counter in the same transaction. A row that cannot
+// the chosen Functional Viewpoint, in one transaction that first makes sure the base is still
+// complete, read back by its counter. A row that cannot
 // be confirmed as a Viewpoint that the program can hold (an identifier from 1 to 32767) is taken back,
 // so that "Failed to insert ..." always means that nothing was stored. An empty description is stored
 // as no value. Every refusal, the failure and the confirmation go through the message port. Only a
@@ -48,11 +50,24 @@ Outcome create(const QString& typedName, const QString& typedDescription, const 
 
 // Makes the Organisational Viewpoint with this identifier and name current, with the Functional
 // Viewpoint that it rests on, and shows it in the status bar. Throws db::Error for an identifier that
-// the program cannot hold (above 32767), changing nothing.
+// the program cannot hold (above 32767), and rowGone for a Viewpoint that is no longer in the
+// database, changing nothing.
 void makeCurrent(qint64 organisationSystemID, const QString& name);
 
 // Asks whether to delete the Organisational Viewpoint and deletes it with everything below it on Yes
-// (one transaction). True when it was deleted.
-bool deleteViewpoint(qint64 organisationSystemID);
+// (one transaction). True when it was deleted. Throws rowGone, without asking, when it is no longer in
+// the database.
+bool deleteViewpoint(qint64 organisationSystemID, const QString& name = QString());
+
+// A step's write found its Viewpoint gone: nothing written, and the wizard ends.
+inline const QString stepViewpointGoneMessage = QStringLiteral(
+    "The Organisational Viewpoint of this step is no longer in the database (it may have been deleted in "
+    "another window of the program), so the change has not been saved and the wizard ends.");
+
+bool viewpointExists(qint64 organisationSystemID);
+// Runs the write of a step as one transaction that first makes sure that the Organisational Viewpoint
+// is still in the database: rowGone (stepViewpointGoneMessage) when it is not, with nothing written;
+// any failure of the write takes all of it back.
+void writeUnder(qint64 organisationSystemID, const std::function<void()>& write);
 
 } // namespace orgManagement

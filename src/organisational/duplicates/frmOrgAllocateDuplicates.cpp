@@ -1,6 +1,7 @@
 #include "organisational/duplicates/frmOrgAllocateDuplicates.h"
 
 #include "data/lookups.h"
+#include "data/sharedVars.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ duplicatesDesign design() {
     d.helpFontFamily = QStringLiteral("Arial Narrow");
     d.allocationWindow = QStringLiteral("frmOrgAllocToOrganisations");
     d.baseViewpoint = [] { return lookups::getArchitectureSubsetIDOfOrganisationSystem(-1); };
+    d.owner = [] { return duplicateCopy::organisationalViewpoint(sharedVars::currentOrgOid); };
+    d.ownerName = [] { return sharedVars::currentOrgName; };
+    d.kindName = QStringLiteral("Organisational");
     return d;
 }
 

@@ -15,6 +15,7 @@ flowNamingDesign design() {
     d.flows = organisationDataflows::organisationDataflowKind();
     d.currentViewpoint = [] { return qint64(sharedVars::currentOrgOid); };
     d.refresh = [](qint64 viewpoint) { organisationDataflows::refreshOrganisationDataflows(viewpoint); };
+    d.rebuildFailedMessage = organisationDataflows::rebuildFailedMessage;
     d.backWindow = QStringLiteral("frmOrgAllocToOrganisations");
     return d;
 }

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/sharedVars.h"
+#include "physical/wizard/rowGone.h"
 
 namespace organisationDataflows {
 
@@ -15,9 +16,17 @@ const QString kNameSize = QStringLiteral("Location Name Size");
 // The derivation as common table expressions, so that each statement carries it whole and nothing
 // is stored in the database for it:
 // - chosenFlow: the Data Flows selected in the Viewpoint's base Functional Viewpoint;
-// - allocatedAt: the Organisations of the Viewpoint at which each element stands;
-// - pairing: one row per (source location, destination location, Data Flow), duplicates removed.
-// A Data Flow's end is matched on its identifier alone; an end with no location gives nothing.
+// - endAt: where a Data Flow's end stands, each location once per end: every Organisation of the
+//   Viewpoint to which the element is allocated (inside), the Actor or the Terminator of that
+//   identifier (outside);
+// - pairing: one row per (source location, destination location, Data Flow): A to O, O to A, O to
+//   another O, O to T and T to O, that is at least one Organisation and never one Organisation
+//   with itself. An identifier that names an Organisation and an Actor or Terminator at once keeps
+//   both pairings (inside and outside are kept apart for it).
+// A Data Flow's end is matched on its identifier alone; an end with no location gives nothing. The
+// locations are told apart before the flows are joined to them, so no joined row comes twice, and
+// the flows drive the join (CROSS JOIN keeps that order): far less work than sorting out the
+// joined rows. The pairing is worked out once per statement (MATERIALIZED).
 QString derivation() {
     const QString chosenFlow = QStringLiteral(
         "chosenFlow AS (SELECT Dataflow.dataflowID, Dataflow.parentID, Dataflow.targetID "
@@ -28,41 +37,30 @@ QString derivation() {
         "ON RelationArchitectureDataflow.architectureSubsetID = ArchitectureSubset.architectureSubsetID "
         "INNER JOIN Dataflow ON Dataflow.dataflowID = RelationArchitectureDataflow.dataflowID "
         "WHERE OrganisationSystem.organisationSystemID = {Organisation System ID})");
-    const QString allocatedAt = QStringLiteral(
-        "allocatedAt AS (SELECT RelationOrganisationElement.elementID, Organisation.organisationID, "
-        "Organisation.name FROM RelationOrganisationElement "
-        "INNER JOIN Organisation ON Organisation.organisationID = RelationOrganisationElement.organisationID "
-        "WHERE Organisation.organisationSystemID = {Organisation System ID})");
-    // The five pairings, in the order of the union: A to O, O to A, O to another O, O to T, T to O.
-    const QString actorToOrganisation = QStringLiteral(
-        "SELECT Actor.actorID, Actor.name, toOrg.organisationID, toOrg.name, chosenFlow.dataflowID "
-        "FROM chosenFlow INNER JOIN Actor ON Actor.actorID = chosenFlow.parentID "
-        "INNER JOIN allocatedAt AS toOrg ON toOrg.elementID = chosenFlow.targetID");
-    const QString organisationToActor = QStringLiteral(
-        "SELECT fromOrg.organisationID, fromOrg.name, Actor.actorID, Actor.name, chosenFlow.dataflowID "
-        "FROM chosenFlow INNER JOIN allocatedAt AS fromOrg ON fromOrg.elementID = chosenFlow.parentID "
-        "INNER JOIN Actor ON Actor.actorID = chosenFlow.targetID");
-    const QString organisationToOrganisation = QStringLiteral(
-        "SELECT fromOrg.organisationID, fromOrg.name, toOrg.organisationID, toOrg.name, "
-        "chosenFlow.dataflowID "
-        "FROM chosenFlow INNER JOIN allocatedAt AS fromOrg ON fromOrg.elementID = chosenFlow.parentID "
-        "INNER JOIN allocatedAt AS toOrg ON toOrg.elementID = chosenFlow.targetID "
-        "WHERE toOrg.organisationID <> fromOrg.organisationID");
-    const QString organisationToTerminator = QStringLiteral(
-        "SELECT fromOrg.organisationID, fromOrg.name, Terminator.terminatorID, Terminator.name, "
-        "chosenFlow.dataflowID "
-        "FROM chosenFlow INNER JOIN allocatedAt AS fromOrg ON fromOrg.elementID = chosenFlow.parentID "
-        "INNER JOIN Terminator ON Terminator.terminatorID = chosenFlow.targetID");
-    const QString terminatorToOrganisation = QStringLiteral(
-        "SELECT Terminator.terminatorID, Terminator.name, toOrg.organisationID, toOrg.name, "
-        "chosenFlow.dataflowID "
-        "FROM chosenFlow INNER JOIN Terminator ON Terminator.terminatorID = chosenFlow.parentID "
-        "INNER JOIN allocatedAt AS toOrg ON toOrg.elementID = chosenFlow.targetID");
-    const QString unionText = QStringLiteral(" UNION ");
-    return QStringLiteral("WITH ") + chosenFlow + QStringLiteral(", ") + allocatedAt +
-           QStringLiteral(", pairing (sourceID, sourceName, targetID, targetName, dataflowID) AS (") +
-           actorToOrganisation + unionText + organisationToActor + unionText + organisationToOrganisation +
-           unionText + organisationToTerminator + unionText + terminatorToOrganisation + QStringLiteral(") ");
+    const QString endAt =
+        QStringLiteral("endAt (elementID, locationID, locationName, inside, outside) AS ("
+                       "SELECT elementID, locationID, locationName, MAX(inside), MAX(1 - inside) FROM ("
+                       "SELECT RelationOrganisationElement.elementID AS elementID, "
+                       "Organisation.organisationID AS locationID, "
+                       "Organisation.name AS locationName, 1 AS inside FROM Organisation "
+                       "INNER JOIN RelationOrganisationElement "
+                       "ON RelationOrganisationElement.organisationID = Organisation.organisationID "
+                       "WHERE Organisation.organisationSystemID = {Organisation System ID} "
+                       "UNION ALL SELECT Actor.actorID, Actor.actorID, Actor.name, 0 FROM Actor "
+                       "UNION ALL SELECT Terminator.terminatorID, Terminator.terminatorID, Terminator.name, "
+                       "0 FROM Terminator) "
+                       "GROUP BY elementID, locationID, locationName)");
+    const QString pairing = QStringLiteral(
+        "pairing (sourceID, sourceName, targetID, targetName, dataflowID) AS MATERIALIZED ("
+        "SELECT source.locationID, source.locationName, target.locationID, target.locationName, "
+        "chosenFlow.dataflowID FROM chosenFlow "
+        "CROSS JOIN endAt AS source ON source.elementID = chosenFlow.parentID "
+        "INNER JOIN endAt AS target ON target.elementID = chosenFlow.targetID "
+        "WHERE (source.inside = 1 OR target.inside = 1) "
+        "AND (source.locationID <> target.locationID OR (source.inside = 1 AND target.outside = 1) "
+        "OR (source.outside = 1 AND target.inside = 1)))");
+    return QStringLiteral("WITH ") + chosenFlow + QStringLiteral(", ") + endAt + QStringLiteral(", ") +
+           pairing + u' ';
 }
 
 db::NamedParams parameters(qint64 organisationSystemID) {
@@ -113,26 +111,28 @@ void rebuildOrganisationDataflows(qint64 organisationSystemID) {
     // empty reference name is stored as Null: the Organisational tables take no empty text.
     db.execute(
         derivation() +
-            QStringLiteral("INSERT INTO OrganisationDataflow (parentLocationID, parentLocationName, "
-                           "targetLocationID, targetLocationName, organisationSystemID) "
-                           "SELECT sourceID, locationSourceName, targetID, locationTargetName, "
-                           "{Organisation System ID} FROM (SELECT DISTINCT sourceID, "
-                           "NULLIF(substr(sourceName, 1, {Location Name Size}), '') AS locationSourceName, "
-                           "targetID, NULLIF(substr(targetName, 1, {Location Name Size}), '') AS "
-                           "locationTargetName "
-                           "FROM pairing) ORDER BY locationSourceName COLLATE NOCASE, "
-                           "locationTargetName COLLATE NOCASE, sourceID, targetID"),
+            QStringLiteral(
+                "INSERT INTO OrganisationDataflow (parentLocationID, parentLocationName, "
+                "targetLocationID, targetLocationName, organisationSystemID) "
+                "SELECT sourceID, NULLIF(substr(sourceName, 1, {Location Name Size}), ''), targetID, "
+                "NULLIF(substr(targetName, 1, {Location Name Size}), ''), {Organisation System ID} "
+                "FROM pairing GROUP BY sourceID, NULLIF(substr(sourceName, 1, {Location Name Size}), ''), "
+                "targetID, NULLIF(substr(targetName, 1, {Location Name Size}), '') "
+                "ORDER BY NULLIF(substr(sourceName, 1, {Location Name Size}), '') COLLATE NOCASE, "
+                "NULLIF(substr(targetName, 1, {Location Name Size}), '') COLLATE NOCASE, sourceID, targetID"),
         parameters(organisationSystemID));
     // Each Data Flow is linked to every flow between one of its source and one of its destination
     // locations; the old flows are gone, so these are exactly the new ones.
     db.execute(
         derivation() +
             QStringLiteral("INSERT INTO RelationDataflowOrganisationDataflow (organisationDataflowID, "
-                           "dataflowID) SELECT DISTINCT OrganisationDataflow.organisationDataflowID, "
-                           "pairing.dataflowID FROM pairing INNER JOIN OrganisationDataflow "
-                           "ON OrganisationDataflow.parentLocationID = pairing.sourceID "
-                           "AND OrganisationDataflow.targetLocationID = pairing.targetID "
-                           "WHERE OrganisationDataflow.organisationSystemID = {Organisation System ID}"),
+                           "dataflowID) SELECT OrganisationDataflow.organisationDataflowID, "
+                           "pairing.dataflowID FROM OrganisationDataflow CROSS JOIN pairing "
+                           "ON pairing.sourceID = OrganisationDataflow.parentLocationID "
+                           "AND pairing.targetID = OrganisationDataflow.targetLocationID "
+                           "WHERE OrganisationDataflow.organisationSystemID = {Organisation System ID} "
+                           "GROUP BY OrganisationDataflow.organisationDataflowID, pairing.dataflowID "
+                           "ORDER BY OrganisationDataflow.organisationDataflowID, pairing.dataflowID"),
         parameters(organisationSystemID));
     transaction.commit();
 }
@@ -140,9 +140,15 @@ void rebuildOrganisationDataflows(qint64 organisationSystemID) {
 int refreshOrganisationDataflows(qint64 organisationSystemID) {
     removeLeftOverQueryDefs();
     const flowNaming::FlowKind& kind = organisationDataflowKind();
+    db::Transaction transaction(database());
+    // Inside the change: once it has begun, no other program can delete the Viewpoint before it ends.
+    if (!database()
+             .scalar(QStringLiteral("SELECT 1 FROM OrganisationSystem WHERE organisationSystemID = ?"),
+                     {organisationSystemID})
+             .isValid())
+        throw rowGone(rowGone::What::Viewpoint, viewpointGoneMessage);
     // Read before anything is rebuilt: the rebuild throws the old names away.
     const int generation = flowNaming::nextGeneration(kind, organisationSystemID);
-    db::Transaction transaction(database());
     rebuildOrganisationDataflows(organisationSystemID);
     flowNaming::nameDataflows(kind, organisationSystemID, generation);
     transaction.commit();

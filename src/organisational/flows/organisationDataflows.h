@@ -31,9 +31,21 @@ void removeLeftOverQueryDefs();
 // No query definition is stored, and none of temporaryQueryNames() is left afterwards.
 void rebuildOrganisationDataflows(qint64 organisationSystemID);
 
+// A visit whose Viewpoint another instance of the program has deleted: nothing is written.
+inline const QString viewpointGoneMessage = QStringLiteral(
+    "The Organisational Viewpoint of this step is no longer in the database (it may have been deleted in "
+    "another window of the program), so its Organisation Data Flows have not been rebuilt and the wizard "
+    "ends.");
+// A visit that the engine refused (another program holding the database longer than the wait, a
+// full disk); followed by a line break and the engine's number and description.
+inline const QString rebuildFailedMessage = QStringLiteral(
+    "The Organisation Data Flows could not be rebuilt; the database keeps the flows and names of the last "
+    "visit.");
+
 // A visit of the Organisation Data Flows step: the next generation read from the Viewpoint's names,
 // the rebuild, and the naming of the new flows, as one change (a failure keeps the previous flows
-// and their names). Returns the generation given.
+// and their names; a Viewpoint that is no longer in the database is found inside the change, before
+// anything is written, and throws rowGone with viewpointGoneMessage). Returns the generation given.
 int refreshOrganisationDataflows(qint64 organisationSystemID);
 
 } // namespace organisationDataflows

@@ -1,6 +1,7 @@
 #include "organisational/organisations/frmOrgDefineOrganisations.h"
 
 #include "data/sharedVars.h"
+#include "organisational/dialogs/orgManagement.h"
 #include "organisational/organisations/frmOrgModifyOrganisation.h"
 #include "organisational/organisations/organisationsStep.h"
 #include "physical/grid/listGrid.h"
@@ -61,8 +62,11 @@ void frmOrgDefineOrganisations::newEntry() {
     if (!dialog.showModally() ||
         !storable(organisationsStep::Write::New, dialog.nome, dialog.additionalComments))
         return;
-    organisationsStep::insertOrganisation(sharedVars::currentOrgOid, dialog.nome, dialog.additionalComments);
-    refreshGrid();
+    if (writeStep([&] {
+            organisationsStep::insertOrganisation(sharedVars::currentOrgOid, dialog.nome,
+                                                  dialog.additionalComments);
+        }) != Written::WindowClosed)
+        refreshGrid();
 }
 
 void frmOrgDefineOrganisations::modifyEntry(int row) {
@@ -73,10 +77,17 @@ void frmOrgDefineOrganisations::modifyEntry(int row) {
         !storable(organisationsStep::Write::Modify, dialog.nome, dialog.additionalComments))
         return;
     // The cells change once the row is written; a failure leaves both as they were.
-    organisationsStep::updateOrganisation(sharedVars::currentOrgOid, grid()->cell(row, OrganisationId),
-                                          dialog.nome, dialog.additionalComments);
-    grid()->setCell(row, Name, dialog.nome);
-    grid()->setCell(row, AdditionalComments, dialog.additionalComments);
+    const QString organisationID = grid()->cell(row, OrganisationId);
+    const Written written = writeStep([&] {
+        organisationsStep::updateOrganisation(sharedVars::currentOrgOid, organisationID, dialog.nome,
+                                              dialog.additionalComments);
+    });
+    if (written == Written::WindowClosed)
+        return;
+    if (written == Written::Yes) {
+        grid()->setCell(row, Name, dialog.nome);
+        grid()->setCell(row, AdditionalComments, dialog.additionalComments);
+    }
     refreshGrid();
 }
 
@@ -85,6 +96,10 @@ void frmOrgDefineOrganisations::deleteEntry(int row) {
                              QStringLiteral(" plus other related elements... are you sure?");
     if (ports::message(question, ports::Buttons::YesNo, ports::Icon::Exclamation) != ports::Answer::Yes)
         return;
-    organisationsStep::deleteOrganisation(grid()->cell(row, OrganisationId));
-    refreshGrid();
+    const QString organisationID = grid()->cell(row, OrganisationId);
+    if (writeStep([&] {
+            orgManagement::writeUnder(sharedVars::currentOrgOid,
+                                      [&] { organisationsStep::deleteOrganisation(organisationID); });
+        }) != Written::WindowClosed)
+        refreshGrid();
 }

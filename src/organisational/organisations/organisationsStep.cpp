@@ -2,6 +2,8 @@
 
 #include "data/Database.h"
 #include "data/sharedVars.h"
+#include "organisational/dialogs/orgManagement.h"
+#include "physical/wizard/rowGone.h"
 
 namespace organisationsStep {
 
@@ -69,24 +71,27 @@ QString refusal(Write write, const QString& name, const QString& additionalComme
 
 QString insertOrganisation(qint64 organisationSystemID, const QString& name,
                            const QString& additionalComments) {
-    db::Database& db = database();
-    db::Transaction transaction(db);
-    const QString organisationID = sharedVars::getNewOrganisationID();
-    db.execute(QStringLiteral("INSERT INTO Organisation (organisationID, name, additionalComments,"
-                              " organisationSystemID) VALUES (?, ?, ?, ?)"),
-               {organisationID, name, additionalComments + u' ', organisationSystemID});
-    transaction.commit();
+    QString organisationID;
+    orgManagement::writeUnder(organisationSystemID, [&] {
+        organisationID = sharedVars::getNewOrganisationID();
+        database().execute(
+            QStringLiteral("INSERT INTO Organisation (organisationID, name, additionalComments,"
+                           " organisationSystemID) VALUES (?, ?, ?, ?)"),
+            {organisationID, name, additionalComments + u' ', organisationSystemID});
+    });
     return organisationID;
 }
 
 void updateOrganisation(qint64 organisationSystemID, const QString& organisationID, const QString& name,
                         const QString& additionalComments) {
-    db::Database& db = database();
-    db::Transaction transaction(db);
-    db.execute(QStringLiteral("UPDATE Organisation SET name = ?, additionalComments = ?"
-                              " WHERE organisationSystemID = ? AND organisationID = ?"),
-               {name, additionalComments, organisationSystemID, organisationID});
-    transaction.commit();
+    orgManagement::writeUnder(organisationSystemID, [&] {
+        const int changed =
+            database().execute(QStringLiteral("UPDATE Organisation SET name = ?, additionalComments = ?"
+                                              " WHERE organisationSystemID = ? AND organisationID = ?"),
+                               {name, additionalComments, organisationSystemID, organisationID});
+        if (changed == 0)
+            throw rowGone(rowGone::What::Row, organisationGoneMessage);
+    });
 }
 
 void deleteOrganisation(const QString& organisationID) {
@@ -104,7 +109,9 @@ void deleteOrganisation(const QString& organisationID) {
                {organisationID});
     db.execute(QStringLiteral("DELETE FROM RelationOrganisationElement WHERE organisationID = ?"),
                {organisationID});
-    db.execute(QStringLiteral("DELETE FROM Organisation WHERE organisationID = ?"), {organisationID});
+    if (db.execute(QStringLiteral("DELETE FROM Organisation WHERE organisationID = ?"), {organisationID}) ==
+        0)
+        throw rowGone(rowGone::What::Row, organisationGoneMessage);
     transaction.commit();
 }
 

@@ -23,14 +23,21 @@ QStringList commentList(qint64 organisationSystemID);
 enum class Write { New, Modify };
 QString refusal(Write write, const QString& name, const QString& additionalComments);
 
-// The Organisation's new identifier.
+// The Organisation deleted meanwhile by another window of the program (rowGone).
+inline const QString organisationGoneMessage =
+    QStringLiteral("This Organisation is no longer in the database (it may have been deleted in another "
+                   "window of the program), so the change has not been saved.");
+
+// New and Modify each write in one transaction that first makes sure the Organisational Viewpoint is
+// still there (rowGone when it is not); Modify of an Organisation that has gone throws rowGone too.
+// New gives the Organisation's new identifier.
 QString insertOrganisation(qint64 organisationSystemID, const QString& name,
                            const QString& additionalComments);
 void updateOrganisation(qint64 organisationSystemID, const QString& organisationID, const QString& name,
                         const QString& additionalComments);
 // Removes the Organisation with the Organisation Data Flows at either end of it, their links to
 // functional Data Flows and its allocations, in one transaction (whether or not the database holds
-// the cascading relations).
+// the cascading relations); rowGone, with nothing deleted, when the Organisation has gone.
 void deleteOrganisation(const QString& organisationID);
 
 } // namespace organisationsStep

@@ -29,14 +29,6 @@ ElementSource sourceOf(ElementKind kind) {
             QStringLiteral("Datastore"), tools::DottedVariant::DatastoresWithLetter};
 }
 
-bool pairExists(const Target& target, const QString& elementId, const QString& locationId) {
-    return database()
-        .scalar(QStringLiteral("SELECT 1 FROM ") + target.relationTable +
-                    QStringLiteral(" WHERE elementID = ? AND ") + target.locationKey + QStringLiteral(" = ?"),
-                {elementId, locationId})
-        .isValid();
-}
-
 } // namespace
 
 Target subSystems() {
@@ -45,7 +37,10 @@ Target subSystems() {
             QStringLiteral("SubSystem"),
             QStringLiteral("physicalSystemID"),
             QStringLiteral("location"),
-            QStringLiteral("location")};
+            QStringLiteral("location"),
+            QStringLiteral("PhysicalSystem"),
+            QStringLiteral("Physical"),
+            QStringLiteral("subsystem")};
 }
 
 AllocationStep::AllocationStep(Target target, qint64 viewpointId, QString baseViewpointId)
@@ -55,6 +50,7 @@ AllocationStep::AllocationStep(Target target, qint64 viewpointId, QString baseVi
 
 void AllocationStep::readLocations() {
     m_locations.clear();
+    m_locationIndex.clear();
     db::Recordset rs = database().openRecordset(
         QStringLiteral("SELECT ") + m_target.locationKey + QStringLiteral(" AS locationID, name, ") +
             m_target.detailField + QStringLiteral(" AS detail FROM ") + m_target.locationTable +
@@ -69,6 +65,10 @@ void AllocationStep::readLocations() {
         m_locations.append(location);
     }
     rs.close();
+    for (qsizetype i = 0; i < m_locations.size(); ++i) {
+        if (!m_locationIndex.contains(m_locations.at(i).id))
+            m_locationIndex.insert(m_locations.at(i).id, i);
+    }
     for (Location& location : m_locations) {
         location.label = location.name;
         // A name that two locations share, or that reads as no allocation, is shown with its detail.
@@ -91,34 +91,33 @@ bool AllocationStep::hasLocations() const {
 Cell AllocationStep::cellOf(const QString& locationId) const {
     if (locationId.isEmpty())
         return {};
-    for (const Location& location : m_locations) {
-        if (location.id == locationId)
-            return {location.id, location.label};
-    }
-    return {};
+    const auto found = m_locationIndex.constFind(locationId);
+    if (found == m_locationIndex.cend())
+        return {};
+    const Location& location = m_locations.at(*found);
+    return {location.id, location.label};
 }
 
 QList<ElementRow> AllocationStep::rows(ElementKind kind) const {
     const ElementSource source = sourceOf(kind);
-    const QString located = QStringLiteral("SELECT r.elementID FROM ") + m_target.relationTable +
-                            QStringLiteral(" r INNER JOIN ") + m_target.locationTable +
-                            QStringLiteral(" l ON r.") + m_target.locationKey + QStringLiteral(" = l.") +
-                            m_target.locationKey + QStringLiteral(" WHERE l.") + m_target.viewpointKey +
-                            QStringLiteral(" = ?");
+    // The Viewpoint's pairs are read once, by the location's index, and serve both halves of the union.
     const QString sql =
-        QStringLiteral("SELECT e.") + source.field + QStringLiteral(" AS elementID, '' AS locationID FROM ") +
-        source.table + QStringLiteral(" e WHERE e.architectureSubsetID = ? AND e.") + source.field +
-        QStringLiteral(" NOT IN (") + located + QStringLiteral(") UNION SELECT r.elementID, l.") +
-        m_target.locationKey + QStringLiteral(" FROM ") + m_target.relationTable +
+        QStringLiteral("WITH located AS MATERIALIZED (SELECT r.elementID AS elementID, l.") +
+        m_target.locationKey + QStringLiteral(" AS locationID FROM ") + m_target.relationTable +
         QStringLiteral(" r INNER JOIN ") + m_target.locationTable + QStringLiteral(" l ON r.") +
         m_target.locationKey + QStringLiteral(" = l.") + m_target.locationKey + QStringLiteral(" WHERE l.") +
-        m_target.viewpointKey + QStringLiteral(" = ? AND r.elementID IN (SELECT ") + source.field +
-        QStringLiteral(" FROM ") + source.table + QStringLiteral(" WHERE architectureSubsetID = ?)");
+        m_target.viewpointKey + QStringLiteral(" = ?) SELECT e.") + source.field +
+        QStringLiteral(" AS elementID, '' AS locationID FROM ") + source.table +
+        QStringLiteral(" e WHERE e.architectureSubsetID = ? AND e.") + source.field +
+        QStringLiteral(
+            " NOT IN (SELECT elementID FROM located) UNION SELECT elementID, locationID FROM located "
+            "WHERE elementID IN (SELECT ") +
+        source.field + QStringLiteral(" FROM ") + source.table +
+        QStringLiteral(" WHERE architectureSubsetID = ?)");
 
     QList<KeyedRow> keyed;
-    db::Recordset rs =
-        database().openRecordset(sql, db::RecordsetType::Snapshot,
-                                 {m_baseViewpointId, m_viewpointId, m_viewpointId, m_baseViewpointId});
+    db::Recordset rs = database().openRecordset(sql, db::RecordsetType::Snapshot,
+                                                {m_viewpointId, m_baseViewpointId, m_baseViewpointId});
     for (; !rs.eof(); rs.moveNext()) {
         ElementRow row;
         row.elementId = rs.text(QStringLiteral("elementID"));
@@ -162,14 +161,35 @@ Resolution AllocationStep::resolve(const QString& typed) const {
     return {Resolution::Kind::Location, cell.allocated() ? cell : Cell{named.first(), typed}};
 }
 
-void AllocationStep::store(const QString& elementId, const QString& newLocationId,
-                           const QString& oldLocationId) const {
+StoreOutcome AllocationStep::store(const QString& elementId, const QString& newLocationId,
+                                   const QString& oldLocationId) const {
     if (newLocationId == oldLocationId)
-        return;
+        return StoreOutcome::Stored;
     db::Database& db = database();
     db::Transaction transaction(db);
-    const bool hasOld = !oldLocationId.isEmpty() && pairExists(m_target, elementId, oldLocationId);
-    const bool hasNew = !newLocationId.isEmpty() && pairExists(m_target, elementId, newLocationId);
+    // One read tells what the write meets: the Viewpoint and the new location may have been deleted by
+    // another instance since the grid was filled; the old and the new pair may be there or not.
+    const QString pairThere = QStringLiteral("EXISTS (SELECT 1 FROM ") + m_target.relationTable +
+                              QStringLiteral(" WHERE elementID = ? AND ") + m_target.locationKey +
+                              QStringLiteral(" = ?)");
+    db::Recordset found = db.openRecordset(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + m_target.viewpointTable +
+            QStringLiteral(" WHERE ") + m_target.viewpointKey +
+            QStringLiteral(" = ?) AS viewpoint, EXISTS (SELECT 1 FROM ") + m_target.locationTable +
+            QStringLiteral(" WHERE ") + m_target.locationKey + QStringLiteral(" = ? AND ") +
+            m_target.viewpointKey + QStringLiteral(" = ?) AS location, ") + pairThere +
+            QStringLiteral(" AS oldPair, ") + pairThere + QStringLiteral(" AS newPair"),
+        db::RecordsetType::ForwardOnly,
+        {m_viewpointId, newLocationId, m_viewpointId, elementId, oldLocationId, elementId, newLocationId});
+    const bool viewpointThere = found.value(QStringLiteral("viewpoint")).toInt() != 0;
+    const bool locationThere = found.value(QStringLiteral("location")).toInt() != 0;
+    const bool hasOld = !oldLocationId.isEmpty() && found.value(QStringLiteral("oldPair")).toInt() != 0;
+    const bool hasNew = !newLocationId.isEmpty() && found.value(QStringLiteral("newPair")).toInt() != 0;
+    found.close();
+    if (!viewpointThere)
+        return StoreOutcome::ViewpointGone;
+    if (!newLocationId.isEmpty() && !locationThere)
+        return StoreOutcome::LocationGone;
     const QString pair =
         QStringLiteral(" WHERE elementID = ? AND ") + m_target.locationKey + QStringLiteral(" = ?");
     if (!hasOld) {
@@ -187,6 +207,7 @@ void AllocationStep::store(const QString& elementId, const QString& newLocationI
                    {newLocationId, elementId, oldLocationId});
     }
     transaction.commit();
+    return StoreOutcome::Stored;
 }
 
 QString AllocationStep::description(ElementKind kind, const QString& elementId) {
@@ -275,17 +296,23 @@ KeyOutcome applyKey(const AllocationStep& step, Key key, const ElementRow& row, 
         const Cell pasted = *buffer.cell;
         if (pasted.locationId != cell.locationId && !step.canStore(row, pasted.locationId))
             return {std::nullopt, false, true};
-        step.store(elementId, pasted.locationId, cell.locationId);
+        if (const StoreOutcome stored = step.store(elementId, pasted.locationId, cell.locationId);
+            stored != StoreOutcome::Stored)
+            return {std::nullopt, false, false, stored};
         return {pasted, false};
     }
     case Key::Cut:
         if (!cell.allocated() && !step.cutsUnallocatedRows())
             return {};
-        step.store(elementId, QString(), cell.locationId);
+        if (const StoreOutcome stored = step.store(elementId, QString(), cell.locationId);
+            stored != StoreOutcome::Stored)
+            return {std::nullopt, false, false, stored};
         buffer.cell = cell;
         return {Cell{}, false};
     case Key::Delete:
-        step.store(elementId, QString(), cell.locationId);
+        if (const StoreOutcome stored = step.store(elementId, QString(), cell.locationId);
+            stored != StoreOutcome::Stored)
+            return {std::nullopt, false, false, stored};
         return {Cell{}, false};
     }
     return {};

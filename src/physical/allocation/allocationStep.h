@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <Qt>
@@ -20,15 +21,34 @@ enum class ElementKind { Function, Datastore };
 
 // Where the allocations of one kind of Viewpoint live.
 struct Target {
-    QString relationTable; // RelationSubsystemElement
-    QString locationKey;   // subsystemID, the key of a location in both tables
-    QString locationTable; // SubSystem
-    QString viewpointKey;  // physicalSystemID, the location's Viewpoint
-    QString detailField;   // location: shown beside a name that two locations share
-    QString detailCaption; // "location": what "(no ...)" names when that detail is empty
+    QString relationTable;  // RelationSubsystemElement
+    QString locationKey;    // subsystemID, the key of a location in both tables
+    QString locationTable;  // SubSystem
+    QString viewpointKey;   // physicalSystemID, the location's Viewpoint, in its table and the location's
+    QString detailField;    // location: shown beside a name that two locations share
+    QString detailCaption;  // "location": what "(no ...)" names when that detail is empty
+    QString viewpointTable; // PhysicalSystem
+    QString viewpointKind;  // "Physical": the Viewpoint's kind in the messages
+    QString locationNoun;   // "subsystem": a location in the messages
 };
 // The Sub-systems of a Physical Viewpoint.
 Target subSystems();
+
+// What a write found when it came to store: the Viewpoint or the new location may have been deleted
+// (by another instance of the program) since the window was filled; nothing is written then.
+enum class StoreOutcome { Stored, ViewpointGone, LocationGone };
+
+// The messages of a write that did not store. "%1" is the Viewpoint's kind, "%2" its name.
+inline const QString viewpointGoneMessage = QStringLiteral(
+    "The %1 Viewpoint \"%2\" is no longer in the database (it may have been deleted in another "
+    "window of the program), so the allocation has not been saved.");
+// "%1" the kind of location ("subsystem"), "%2" its name.
+inline const QString locationGoneMessage =
+    QStringLiteral("The %1 \"%2\" is no longer in the database (it may have been deleted in another window "
+                   "of the program), so the allocation has not been saved.");
+// Followed by a line break and the engine's number and description.
+inline const QString storeFailedMessage = QStringLiteral(
+    "The allocation could not be saved; the grid and the database keep the allocation they had.");
 
 struct Location {
     QString id;
@@ -104,8 +124,11 @@ public:
     // to (element, new); a first allocation (old empty) adds the pair; an empty new removes the old
     // pair; the element's other pairs stay. Storing a pair that is there already changes nothing
     // (when a move meets it, the old pair goes, so that the element keeps one pair with the new
-    // location). A refusal of the engine comes out as db::Error with nothing written.
-    void store(const QString& elementId, const QString& newLocationId, const QString& oldLocationId) const;
+    // location). Inside the transaction the Viewpoint, and a new location as one of the Viewpoint's,
+    // must still be in the database; when either has gone nothing is written. A refusal of the engine
+    // (a lock held past the busy timeout, a full disk) comes out as db::Error with nothing written.
+    StoreOutcome store(const QString& elementId, const QString& newLocationId,
+                       const QString& oldLocationId) const;
 
     // The description box's text for an element: "id: name - description" (a Data Store's identifier
     // with a capital "D"); the empty text when there is no such element.
@@ -132,6 +155,8 @@ private:
     qint64 m_viewpointId;
     QString m_baseViewpointId;
     QList<Location> m_locations;
+    // The index in m_locations of each location's identifier (the first, should two share one).
+    QHash<QString, qsizetype> m_locationIndex;
 };
 
 // Whether every row of the grids is allocated (the OK test reads the grids, not the database).
@@ -153,6 +178,8 @@ struct KeyOutcome {
     bool modify = false;
     // A paste that the step refused (canStore): nothing was written, the cell keeps its text.
     bool refused = false;
+    // What the write found; anything but Stored wrote nothing and left cell and buffer alone.
+    StoreOutcome stored = StoreOutcome::Stored;
 };
 
 // The key's effect on an element row: Copy fills the buffer; Paste stores the buffer's location

@@ -21,7 +21,9 @@ frmPassOpen::frmPassOpen()
 
 void frmPassOpen::initForm(const QString& openMode) {
     guard::guarded(this, [&] {
-        if (showWith(passChooserDesign::entries(passManagement::listsOnlyOpenable(openMode))))
+        if (showWith([onlyOpenable = passManagement::listsOnlyOpenable(openMode)] {
+                return passChooserDesign::entries(onlyOpenable);
+            }))
             okButton()->setFocus();
     });
 }

@@ -69,16 +69,19 @@ void newViewpointDialog::initForm() {
         mainWindowPort::setViewpointMenusEnabled(false);
         placeAt(900, 1300);
         show();
-        if (!fillViewpointChooser(m_cmbSource, entriesOf(passManagement::completeFunctionalViewpoints()),
-                                  [this](int index) { showFunctionalViewpoint(index); })) {
-            ports::message(m_design.noCompleteFunctionalMessage, ports::Buttons::Ok,
-                           ports::Icon::Exclamation);
-            mainWindowPort::setViewpointMenusEnabled(true);
-            unload();
-            return;
-        }
-        m_txtName->setFocus();
+        if (fillOrClose())
+            m_txtName->setFocus();
     });
+}
+
+bool newViewpointDialog::fillOrClose() {
+    if (fillViewpointChooser(m_cmbSource, entriesOf(passManagement::completeFunctionalViewpoints()),
+                             [this](int index) { showFunctionalViewpoint(index); }))
+        return true;
+    ports::message(m_design.noCompleteFunctionalMessage, ports::Buttons::Ok, ports::Icon::Exclamation);
+    mainWindowPort::setViewpointMenusEnabled(true);
+    unload();
+    return false;
 }
 
 void newViewpointDialog::showFunctionalViewpoint(int index) {
@@ -116,6 +119,11 @@ void newViewpointDialog::onOk() {
                             m_cmbSource->itemData(index).toString(), m_cmbSource->itemText(index));
         if (outcome == passManagement::Outcome::Refused)
             return;
+        if (outcome == passManagement::Outcome::BaseGone) {
+            // The name and description stay as typed for another base.
+            fillOrClose();
+            return;
+        }
         if (outcome == passManagement::Outcome::NotStored) {
             if (m_design.closeWhenNotStored) {
                 mainWindowPort::setViewpointMenusEnabled(true);

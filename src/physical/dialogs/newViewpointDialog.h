@@ -51,6 +51,9 @@ protected:
 
 private:
     void buildControls();
+    // Lists the complete Functional Viewpoints afresh; with none it says so, switches the menus back on
+    // and closes (false).
+    bool fillOrClose();
     void showFunctionalViewpoint(int index);
     void nameChanged();
     void limitDescription();

@@ -4,6 +4,7 @@
 #include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
+#include "physical/wizard/rowGone.h"
 #include "platform/ports.h"
 
 #include <QLocale>
@@ -43,6 +44,33 @@ QString nameExistsMessage(const QString& cleanedName) {
 
 QString insertedMessage(const QString& cleanedName) {
     return QStringLiteral("Inserted new Physical Viewpoint ") + cleanedName;
+}
+
+QString baseGoneMessage(const QString& functionalName, const QString& kind) {
+    return QStringLiteral("The Functional Viewpoint \"") + functionalName +
+           QStringLiteral("\" is no longer in the database as a complete Viewpoint (it may have been changed "
+                          "or deleted in another window of the program), so the new ") +
+           kind + QStringLiteral(" Viewpoint has not been stored.");
+}
+
+QString viewpointGoneMessage(const QString& name, const QString& kind) {
+    return QStringLiteral("The ") + kind + QStringLiteral(" Viewpoint \"") + name +
+           QStringLiteral(
+               "\" is no longer in the database; it may have been deleted in another window of the "
+               "program.");
+}
+
+QString deleteFailedMessage(const QString& name, const QString& kind) {
+    return QStringLiteral("The ") + kind + QStringLiteral(" Viewpoint \"") + name +
+           QStringLiteral("\" could not be deleted; nothing has been deleted.");
+}
+
+bool baseIsComplete(const QString& architectureSubsetID) {
+    return database()
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM ArchitectureSubset"
+                                      " WHERE architectureSubsetID = ? AND status >= ?"),
+                       {architectureSubsetID, int(sharedVars::fassComplete)})
+               .toInt() > 0;
 }
 
 QList<ViewpointEntry> completeFunctionalViewpoints() {
@@ -121,6 +149,10 @@ Outcome create(const QString& typedName, const QString& typedDescription, const 
     try {
         db::Database& db = database();
         db::Transaction transaction(db);
+        // The list may be older than the base: another window may have deleted it or reopened it.
+        if (!baseIsComplete(architectureSubsetID))
+            throw rowGone(rowGone::What::Viewpoint,
+                          baseGoneMessage(functionalName, QStringLiteral("Physical")));
         // No description is no value, not a text that would read as one.
         db.execute(
             QStringLiteral("INSERT INTO PhysicalSystem (name, description, status, architectureSubsetID)"
@@ -141,6 +173,10 @@ Outcome create(const QString& typedName, const QString& typedDescription, const 
                                 .arg(id)
                                 .arg(kLargestViewpoint));
         transaction.commit();
+    } catch (const rowGone& gone) {
+        // Told once the transaction has let go of the database.
+        ports::message(gone.description(), ports::Buttons::Ok, ports::Icon::Exclamation);
+        return Outcome::BaseGone;
     } catch (const db::Error& error) {
         ports::message(notStoredMessage + u'\n' + error.numberAndDescription(), ports::Buttons::Ok,
                        ports::Icon::Critical);
@@ -163,6 +199,8 @@ void makeCurrent(qint64 physicalSystemID, const QString& name) {
                                        "that the program holds.")
                             .arg(physicalSystemID)
                             .arg(kLargestViewpoint));
+    if (!viewpointExists(physicalSystemID))
+        throw rowGone(rowGone::What::Viewpoint, viewpointGoneMessage(name, QStringLiteral("Physical")));
     const QString architectureSubsetID =
         firstText(QStringLiteral("SELECT architectureSubsetID AS value FROM PhysicalSystem"
                                  " WHERE physicalSystemID = ?"),
@@ -175,8 +213,27 @@ void makeCurrent(qint64 physicalSystemID, const QString& name) {
     sharedVars::showCurrentPass();
 }
 
-bool deleteViewpoint(qint64 physicalSystemID) {
+bool deleteViewpoint(qint64 physicalSystemID, const QString& name) {
+    // No question about a Viewpoint that is no longer there to delete.
+    if (!viewpointExists(physicalSystemID))
+        throw rowGone(rowGone::What::Viewpoint, viewpointGoneMessage(name, QStringLiteral("Physical")));
     return lookups::deletePhysicalSystemByID(QString::number(physicalSystemID), true);
+}
+
+bool viewpointExists(qint64 physicalSystemID) {
+    return database()
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM PhysicalSystem WHERE physicalSystemID = ?"),
+                       {physicalSystemID})
+               .toInt() > 0;
+}
+
+void writeUnder(qint64 physicalSystemID, const std::function<void()>& write) {
+    db::Database& db = database();
+    db::Transaction transaction(db);
+    if (!viewpointExists(physicalSystemID))
+        throw rowGone(rowGone::What::Viewpoint, stepViewpointGoneMessage);
+    write();
+    transaction.commit();
 }
 
 } // namespace passManagement

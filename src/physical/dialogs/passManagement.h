@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // What the New, Open and Delete dialogs of Physical Viewpoints list, check and write, without a
 // window. Every function works on sharedVars::currentDatabase; a database failure comes out as
 // db::Error unless a function says otherwise.
@@ -23,6 +25,22 @@ inline const QString nothingToDeleteMessage = QStringLiteral("No Physical Viewpo
 inline const QString notStoredMessage = QStringLiteral("The new Physical Viewpoint could not be stored.");
 QString nameExistsMessage(const QString& cleanedName);
 QString insertedMessage(const QString& cleanedName);
+// The chosen base has gone or is no longer complete: another window of the program changed it after
+// the list was filled. The kind is "Physical" or "Organisational".
+QString baseGoneMessage(const QString& functionalName, const QString& kind);
+// Open or Delete of a Viewpoint that another window of the program has deleted since the list was
+// filled; the kind as above.
+QString viewpointGoneMessage(const QString& name, const QString& kind);
+// A step's write found its Viewpoint gone: nothing written, and the wizard ends.
+inline const QString stepViewpointGoneMessage = QStringLiteral(
+    "The Physical Viewpoint of this step is no longer in the database (it may have been deleted in another "
+    "window of the program), so the change has not been saved and the wizard ends.");
+// Any write of a step or dialog that the engine refused (a lock held too long, a full disk); followed
+// by a line break and the engine's number and description (both kinds).
+inline const QString writeFailedMessage =
+    QStringLiteral("The change could not be saved; the database keeps what it held before.");
+// Delete refused by the engine; followed by a line break and the number and description.
+QString deleteFailedMessage(const QString& name, const QString& kind);
 
 // A listed Viewpoint: the identifier it carries (architectureSubsetID as text, physicalSystemID as a
 // number) and its name.
@@ -55,25 +73,38 @@ bool descriptionIsGenerated(const QString& description, const QString& lastGener
 QString cleanName(const QString& typed);
 QString cleanDescription(const QString& typed);
 
-// What OK of New leads to.
-enum class Outcome { Refused, NotStored, Created };
+// What OK of New leads to; BaseGone: the chosen Functional Viewpoint is no longer there to rest on
+// (the list is out of date).
+enum class Outcome { Refused, NotStored, Created, BaseGone };
+
+// Whether the Functional Viewpoint is in the database with status 9 or more.
+bool baseIsComplete(const QString& architectureSubsetID);
 
 // The checks of New in their order (a blank name, a description longer than 255 characters once
-// cleaned, a name in use), then the new row with status 1 on the chosen Functional Viewpoint, read
-// back by its counter in the same transaction: a row that cannot be confirmed as a Viewpoint that the
-// program can hold (an identifier from 1 to 32767) is taken back and reported. Every refusal and the
-// confirmation go through the message port. Only a confirmed row becomes the current Physical
-// Viewpoint, with its base as the current Functional Viewpoint, shown in the status bar.
+// cleaned, a name in use), then the new row with status 1 on the chosen Functional Viewpoint, in one
+// transaction that first makes sure the base is still complete, read back by its counter: a row that
+// cannot be confirmed as a Viewpoint that the program can hold (an identifier from 1 to 32767) is
+// taken back and reported. Every refusal and the confirmation go
+// through the message port. Only a confirmed row becomes the current Physical Viewpoint, with its base
+// as the current Functional Viewpoint, shown in the status bar.
 Outcome create(const QString& typedName, const QString& typedDescription, const QString& architectureSubsetID,
                const QString& functionalName);
 
 // Makes the Physical Viewpoint with this identifier and name current, with the Functional Viewpoint
 // that it rests on, and shows it in the status bar. Throws db::Error for an identifier that the
-// program cannot hold (above 32767), changing nothing.
+// program cannot hold (above 32767), and rowGone for a Viewpoint that is no longer in the database,
+// changing nothing.
 void makeCurrent(qint64 physicalSystemID, const QString& name);
 
 // Asks whether to delete the Physical Viewpoint and deletes it with everything below it on Yes (one
-// transaction). True when it was deleted.
-bool deleteViewpoint(qint64 physicalSystemID);
+// transaction). True when it was deleted. Throws rowGone, without asking, when it is no longer in the
+// database.
+bool deleteViewpoint(qint64 physicalSystemID, const QString& name = QString());
+
+bool viewpointExists(qint64 physicalSystemID);
+// Runs the write of a step as one transaction that first makes sure that the Physical Viewpoint is
+// still in the database: rowGone (stepViewpointGoneMessage) when it is not, with nothing written; any
+// failure of the write takes all of it back.
+void writeUnder(qint64 physicalSystemID, const std::function<void()>& write);
 
 } // namespace passManagement

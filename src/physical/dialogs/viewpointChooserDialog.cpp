@@ -1,5 +1,6 @@
 #include "physical/dialogs/viewpointChooserDialog.h"
 
+#include "physical/wizard/rowGone.h"
 #include "platform/guard.h"
 #include "platform/mainWindowPort.h"
 #include "platform/ports.h"
@@ -44,12 +45,17 @@ viewpointChooserDialog::viewpointChooserDialog(viewpointChooserDesign design)
     connect(m_btnOk, &QPushButton::clicked, this, &viewpointChooserDialog::onOk);
 }
 
-bool viewpointChooserDialog::showWith(const QList<viewpointDialog::Entry>& entries) {
+bool viewpointChooserDialog::showWith(const Lister& list) {
+    m_list = list;
     placeAt(900, 1300);
     show();
     mainWindowPort::setViewpointMenusEnabled(false);
+    return fillOrClose();
+}
+
+bool viewpointChooserDialog::fillOrClose() {
     m_associatedFvp->clear();
-    if (!fillViewpointChooser(m_cmbSource, entries, [this](int index) { showEntry(index); })) {
+    if (!fillViewpointChooser(m_cmbSource, m_list(), [this](int index) { showEntry(index); })) {
         ports::message(m_design.nothingToListMessage, ports::Buttons::Ok, ports::Icon::Exclamation);
         closeWithMenusOn();
         return false;
@@ -78,7 +84,15 @@ void viewpointChooserDialog::onOk() {
         return;
     const QVariant id = m_cmbSource->itemData(index);
     const QString name = m_cmbSource->itemText(index);
-    guard::guarded(this, [&] { okChosen(id, name); });
+    guard::guarded(this, [&] {
+        try {
+            okChosen(id, name);
+        } catch (const rowGone& gone) {
+            // Deleted in another window since the list was filled: it leaves the list.
+            ports::message(gone.description(), ports::Buttons::Ok, ports::Icon::Exclamation);
+            fillOrClose();
+        }
+    });
 }
 
 void viewpointChooserDialog::closeWithMenusOn() {

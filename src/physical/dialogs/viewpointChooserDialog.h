@@ -36,10 +36,13 @@ class viewpointChooserDialog : public viewpointDialog {
 protected:
     explicit viewpointChooserDialog(viewpointChooserDesign design);
 
+    using Lister = std::function<QList<viewpointDialog::Entry>()>;
     // Places and shows the dialog with the menus off and lists the entries; with none it says so,
-    // switches the menus back on and closes (false).
-    bool showWith(const QList<viewpointDialog::Entry>& entries);
-    // What btnOk does with the chosen entry.
+    // switches the menus back on and closes (false). The same lister lists them again when the chosen
+    // Viewpoint turns out to have gone.
+    bool showWith(const Lister& list);
+    // What btnOk does with the chosen entry. A rowGone that escapes it is shown, and the list is filled
+    // afresh (closing the dialog when nothing is left).
     virtual void okChosen(const QVariant& id, const QString& name) = 0;
 
     QPushButton* okButton() const { return m_btnOk; }
@@ -47,6 +50,7 @@ protected:
     void closeWithMenusOn();
 
 private:
+    bool fillOrClose();
     void showEntry(int index);
     void onOk();
     void quitActions() override;
@@ -56,4 +60,5 @@ private:
     QLabel* m_associatedFvp = nullptr;
     QPlainTextEdit* m_txtDescr = nullptr;
     QPushButton* m_btnOk = nullptr;
+    Lister m_list;
 };

@@ -112,6 +112,16 @@ void addToBaseViewpoint(const QString& table, const QString& field, const QStrin
     database().execute(sql, {baseViewpointId, element, baseViewpointId, element});
 }
 
+// Whether the Viewpoint that the copy is made for, and its base, are still in the database.
+bool viewpointsThere(const QString& baseViewpointId, const Owner& owner) {
+    if (!exists(QStringLiteral("SELECT 1 FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
+                {baseViewpointId}))
+        return false;
+    return owner.table.isEmpty() || exists(QStringLiteral("SELECT 1 FROM ") + owner.table +
+                                               QStringLiteral(" WHERE ") + owner.key + QStringLiteral(" = ?"),
+                                           {owner.id});
+}
+
 } // namespace
 
 QString elementTypeOf(ElementKind kind) {
@@ -167,12 +177,21 @@ QString description(ElementKind kind, const QString& elementId) {
     return text;
 }
 
+Owner physicalViewpoint(qint64 physicalSystemID) {
+    return {QStringLiteral("PhysicalSystem"), QStringLiteral("physicalSystemID"), physicalSystemID};
+}
+
+Owner organisationalViewpoint(qint64 organisationSystemID) {
+    return {QStringLiteral("OrganisationSystem"), QStringLiteral("organisationSystemID"),
+            organisationSystemID};
+}
+
 QString copyIdOf(const QString& elementId, const QString& suffix) {
     return elementId + u'/' + suffix;
 }
 
 ElementCopy copyElement(ElementKind kind, const QString& baseViewpointId, const QString& elementId,
-                        const QString& suffix) {
+                        const QString& suffix, const Owner& owner) {
     using Outcome = ElementCopy::Outcome;
     if (suffix.isEmpty())
         return notCopied(Outcome::NoSuffix);
@@ -182,6 +201,10 @@ ElementCopy copyElement(ElementKind kind, const QString& baseViewpointId, const 
     const QString copyId = copyIdOf(elementId, suffix);
     const QString byId = QStringLiteral(" WHERE ") + source.idField + QStringLiteral(" = ?");
     db::Database& db = database();
+    // The tests and the writes are one transaction: what was tested still holds when it is written.
+    db::Transaction transaction(db);
+    if (!viewpointsThere(baseViewpointId, owner))
+        return notCopied(Outcome::ViewpointGone);
     if (exists(QStringLiteral("SELECT 1 FROM ") + source.table + byId, {copyId}))
         return notCopied(Outcome::SuffixExists);
 
@@ -204,7 +227,6 @@ ElementCopy copyElement(ElementKind kind, const QString& baseViewpointId, const 
             return notCopied(Outcome::NameTooLong, roomFor(flow.name, dataflowNameSize));
     }
 
-    db::Transaction transaction(db);
     const QString copyName = name + u'/' + suffix;
     if (kind == ElementKind::Function) {
         db.execute(QStringLiteral("INSERT INTO Function (functionID, name, description, subAreaId, "
@@ -228,13 +250,19 @@ ElementCopy copyElement(ElementKind kind, const QString& baseViewpointId, const 
 }
 
 DataflowCopies copyDataflows(ElementKind kind, const QString& baseViewpointId, const QString& elementId,
-                             const QString& suffix, const QList<qint64>& selectedDataflowIds) {
+                             const QString& suffix, const QList<qint64>& selectedDataflowIds,
+                             const Owner& owner) {
     DataflowCopies result;
     if (suffix.isEmpty() || selectedDataflowIds.isEmpty())
         return result;
     const ElementSource source = sourceOf(kind);
     const QString copyId = copyIdOf(elementId, suffix);
     db::Database& db = database();
+    db::Transaction transaction(db);
+    if (!viewpointsThere(baseViewpointId, owner)) {
+        result.viewpointGone = true;
+        return result;
+    }
     // Flows are attached to a copy that exists, never to one still to be made.
     if (!exists(QStringLiteral("SELECT 1 FROM ") + source.table + QStringLiteral(" WHERE ") + source.idField +
                     QStringLiteral(" = ?"),
@@ -248,7 +276,6 @@ DataflowCopies copyDataflows(ElementKind kind, const QString& baseViewpointId, c
         kTargetIsElement + QStringLiteral(" THEN ? ELSE targetID END AS newTargetID, targetType, (") +
         kParentIsElement + QStringLiteral(" OR ") + kTargetIsElement +
         QStringLiteral(") AS touches FROM Dataflow WHERE dataflowID = ?");
-    db::Transaction transaction(db);
     for (const qint64 dataflowID : selectedDataflowIds) {
         db::Recordset rs = db.openRecordset(
             copied, db::RecordsetType::Snapshot,

@@ -45,6 +45,19 @@ QList<ListedDataflow> relatedDataflows(ElementKind kind, const QString& elementI
 // "name - description" of the element; the empty text when there is no such element.
 QString description(ElementKind kind, const QString& elementId);
 
+// The Physical or Organisational Viewpoint for which a copy is made (its table, key column and
+// number): a copy is written only while that Viewpoint's row, and the base Functional Viewpoint's, are
+// in the database (another instance of the program may have deleted either). None: only the base is
+// asked for.
+struct Owner {
+    QString table; // PhysicalSystem
+    QString key;   // physicalSystemID
+    qint64 id = 0;
+};
+
+Owner physicalViewpoint(qint64 physicalSystemID);
+Owner organisationalViewpoint(qint64 organisationSystemID);
+
 // A copy's identifier: the element's identifier, "/" and the suffix.
 QString copyIdOf(const QString& elementId, const QString& suffix);
 
@@ -58,6 +71,7 @@ struct ElementCopy {
         Missing,           // the element, or one of its related Data Flows, has no row
         NameTooLong,       // the element's name or a related Data Flow's name cannot take the suffix
         IdentifierTooLong, // a column that must hold the copy's identifier is too small for it
+        ViewpointGone,     // the Viewpoint it was made for, or its base, is no longer in the database
     };
     Outcome outcome = Outcome::NoSuffix;
     // For the two "too long" outcomes: the characters left for a suffix (0 or less: none).
@@ -66,15 +80,15 @@ struct ElementCopy {
     QString copyId;
 };
 
-// Copies the element under the suffix, as one change: its row (name + "/" + suffix, the other
-// columns as they are), for a Function the rows of every User Need it serves, and its selection row
-// in the base Viewpoint (passed over when the pair is there already). Before anything is written:
-// the copy's identifier must be free; the names of the element and of every related Data Flow must
+// Copies the element under the suffix, as one transaction (the tests below included): its row (name + "/" +
+// suffix, the other columns as they are), for a Function the rows of every User Need it serves, and its
+// selection row in the base Viewpoint (passed over when the pair is there already). Before anything is
+// written: the copy's identifier must be free; the names of the element and of every related Data Flow must
 // fit their columns with "/" and the suffix, as the table definitions size them; and the copy's
 // identifier must fit every column that is to hold it (the element's own, the selection and User
 // Need tables, both ends of a Data Flow, and the Physical and Organisational allocations).
 ElementCopy copyElement(ElementKind kind, const QString& baseViewpointId, const QString& elementId,
-                        const QString& suffix);
+                        const QString& suffix, const Owner& owner = {});
 
 // What an Add of related Data Flows did.
 struct DataflowCopies {
@@ -82,9 +96,12 @@ struct DataflowCopies {
     QList<ListedDataflow> copies;
     // The selected Data Flows that have a copy under the suffix already.
     QList<qint64> alreadyCopied;
+    // The Viewpoint it was made for, or its base, is no longer in the database: nothing was copied.
+    bool viewpointGone = false;
 };
 
-// Copies the selected Data Flows of an element whose copy under the suffix exists, as one change: a
+// Copies the selected Data Flows of an element whose copy under the suffix exists, as one
+// transaction: a
 // flow named name + "/" + suffix with the other columns as they are, except that every end at the
 // element (of its kind, compared as when the flow was found) points to the copy instead; at both
 // ends when both are the element. Each copy joins the base Viewpoint's selection. A flow that is
@@ -93,7 +110,16 @@ struct DataflowCopies {
 // source's or the source's with the suffix: made for this element, or for the element at its other
 // end) is reported; two flows of one name are two flows, and each gets its own copy.
 DataflowCopies copyDataflows(ElementKind kind, const QString& baseViewpointId, const QString& elementId,
-                             const QString& suffix, const QList<qint64>& selectedDataflowIds);
+                             const QString& suffix, const QList<qint64>& selectedDataflowIds,
+                             const Owner& owner = {});
+
+// The messages of a copy that was not made, each followed by a line break and the engine's number
+// and description, or, for a Viewpoint gone, with "%1" its kind and "%2" its name.
+inline const QString copyFailedMessage =
+    QStringLiteral("The copy could not be made; nothing of it has been stored.");
+inline const QString viewpointGoneMessage = QStringLiteral(
+    "The %1 Viewpoint \"%2\" is no longer in the database (it may have been deleted in another "
+    "window of the program), so the copy has not been made.");
 
 // The messages of a refused suffix (each shown with the exclamation icon, no title).
 QString suffixExistsMessage(const QString& suffix);

@@ -1,6 +1,7 @@
 #include "physical/duplicates/frmPassAllocateDuplicates.h"
 
 #include "data/lookups.h"
+#include "data/sharedVars.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ duplicatesDesign design() {
     d.helpFontFamily = QStringLiteral("Arial");
     d.allocationWindow = QStringLiteral("frmPassOvwAllocSubSys");
     d.baseViewpoint = [] { return lookups::getArchitectureSubsetIDOfPhysicalSystem(-1); };
+    d.owner = [] { return duplicateCopy::physicalViewpoint(sharedVars::currentPassOid); };
+    d.ownerName = [] { return sharedVars::currentPassName; };
+    d.kindName = QStringLiteral("Physical");
     return d;
 }
 

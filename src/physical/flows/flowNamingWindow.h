@@ -20,8 +20,11 @@ struct flowNamingDesign {
     flowNaming::FlowKind flows;
     // The current Viewpoint of the kind.
     std::function<qint64()> currentViewpoint;
-    // The visit: rebuild and name the Viewpoint's flows as one change (db::Error keeps the old ones).
+    // The visit: rebuild and name the Viewpoint's flows as one change (db::Error keeps the old ones;
+    // rowGone: the Viewpoint is no longer in the database).
     std::function<void(qint64 viewpoint)> refresh;
+    // Shown, with the engine's number and description, when the visit fails.
+    QString rebuildFailedMessage;
     QString backWindow;
 };
 
@@ -34,7 +37,7 @@ class flowNamingWindow : public viewpointWizardWindow {
 public:
     // The visit, then the window shown with the grid in focus. When the visit fails, the failure is
     // shown and the window shows the flows that are still stored, so that the wizard goes on; when
-    // even those cannot be shown, the wizard ends.
+    // even those cannot be shown, or the Viewpoint is no longer in the database, the wizard ends.
     void initForm();
 
 protected:

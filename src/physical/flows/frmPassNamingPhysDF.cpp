@@ -15,6 +15,7 @@ flowNamingDesign design() {
     d.flows = flowNaming::physicalDataflows();
     d.currentViewpoint = [] { return qint64(sharedVars::currentPassOid); };
     d.refresh = [](qint64 viewpoint) { physicalDataflows::refreshPhysicalDataflows(viewpoint); };
+    d.rebuildFailedMessage = physicalDataflows::rebuildFailedMessage;
     d.backWindow = QStringLiteral("frmOvwAllocModules");
     return d;
 }

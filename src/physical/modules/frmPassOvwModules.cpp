@@ -1,6 +1,7 @@
 #include "physical/modules/frmPassOvwModules.h"
 
 #include "data/sharedVars.h"
+#include "physical/dialogs/passManagement.h"
 #include "physical/grid/listGrid.h"
 #include "physical/modules/frmModifyModules.h"
 #include "physical/modules/modulesStep.h"
@@ -75,8 +76,12 @@ void frmPassOvwModules::newEntry() {
     dialog.allocationId.clear();
     if (!dialog.showModally())
         return;
-    if (!refusedAsTaken(dialog.nome, -1))
-        modulesStep::insertModule(dialog.nome, dialog.allocationId);
+    if (!refusedAsTaken(dialog.nome, -1) &&
+        writeStep([&] {
+            passManagement::writeUnder(sharedVars::currentPassOid,
+                                       [&] { modulesStep::insertModule(dialog.nome, dialog.allocationId); });
+        }) == Written::WindowClosed)
+        return;
     refreshGrid();
 }
 
@@ -94,8 +99,13 @@ void frmPassOvwModules::modifyEntry(int row) {
     }
     if (!dialog.showModally())
         return;
-    if (!refusedAsTaken(dialog.nome, row))
-        modulesStep::updateModule(moduleID, dialog.nome, dialog.allocationId);
+    if (!refusedAsTaken(dialog.nome, row) && writeStep([&] {
+                                                 passManagement::writeUnder(sharedVars::currentPassOid, [&] {
+                                                     modulesStep::updateModule(moduleID, dialog.nome,
+                                                                               dialog.allocationId);
+                                                 });
+                                             }) == Written::WindowClosed)
+        return;
     refreshGrid();
 }
 
@@ -105,14 +115,24 @@ void frmPassOvwModules::deleteEntry(int row) {
                              QStringLiteral(" plus other related elements... are you sure?");
     if (ports::message(question, ports::Buttons::YesNo, ports::Icon::Question) != ports::Answer::Yes)
         return;
-    modulesStep::deleteModule(grid()->cell(row, ModuleId));
-    refreshGrid();
+    const QString moduleID = grid()->cell(row, ModuleId);
+    if (writeStep([&] {
+            passManagement::writeUnder(sharedVars::currentPassOid,
+                                       [&] { modulesStep::deleteModule(moduleID); });
+        }) != Written::WindowClosed)
+        refreshGrid();
 }
 
 void frmPassOvwModules::submit() {
     // The count is the grid's, taken before the window closes.
     const int modules = grid()->rowCount();
-    if (const std::optional<qint16> status = modulesStep::statusAfterOk(m_rememberedStatus, modules))
-        sharedVars::setCurrentPassStatus(*status);
+    if (const std::optional<qint16> status = modulesStep::statusAfterOk(m_rememberedStatus, modules)) {
+        // The step stays open while its status cannot be recorded.
+        if (writeStep([&] {
+                passManagement::writeUnder(sharedVars::currentPassOid,
+                                           [&] { sharedVars::setCurrentPassStatus(*status); });
+            }) != Written::Yes)
+            return;
+    }
     moveTo(modules == 0 ? kPhysicalDataflows : kAllocationToModules);
 }

@@ -3,12 +3,20 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "data/sqlText.h"
+#include "physical/wizard/rowGone.h"
 
 namespace modulesStep {
 
 namespace {
 
 using sharedVars::database;
+
+void requireSubSystem(const QString& subsystemID) {
+    if (database()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM SubSystem WHERE subsystemID = ?"), {subsystemID})
+            .toInt() == 0)
+        throw rowGone(rowGone::What::Row, subSystemGoneMessage);
+}
 
 } // namespace
 
@@ -68,6 +76,7 @@ int nameSize() {
 QString insertModule(const QString& name, const QString& subsystemID) {
     db::Database& db = database();
     db::Transaction transaction(db);
+    requireSubSystem(subsystemID);
     const QString moduleID = sharedVars::getNewModuleID();
     db.execute(QStringLiteral("INSERT INTO Module (moduleID, name, subsystemID) VALUES (?, ?, ?)"),
                {moduleID, name, subsystemID});
@@ -78,7 +87,11 @@ QString insertModule(const QString& name, const QString& subsystemID) {
 void updateModule(const QString& moduleID, const QString& name, const QString& subsystemID) {
     db::Database& db = database();
     db::Transaction transaction(db);
-    if (subSystemOf(moduleID) != subsystemID)
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Module WHERE moduleID = ?"), {moduleID}).toInt() == 0)
+        throw rowGone(rowGone::What::Row, moduleGoneMessage);
+    const QString previous = subSystemOf(moduleID);
+    requireSubSystem(subsystemID);
+    if (previous != subsystemID)
         db.execute(QStringLiteral("DELETE FROM RelationModuleElement WHERE moduleID = ? AND elementID NOT IN"
                                   " (SELECT elementID FROM RelationSubsystemElement WHERE subsystemID = ?)"),
                    {moduleID, subsystemID});
@@ -97,7 +110,8 @@ void deleteModule(const QString& moduleID) {
     db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE parentLocationID = ?"), {moduleID});
     db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE targetLocationID = ?"), {moduleID});
     db.execute(QStringLiteral("DELETE FROM RelationModuleElement WHERE moduleID = ?"), {moduleID});
-    db.execute(QStringLiteral("DELETE FROM Module WHERE moduleID = ?"), {moduleID});
+    if (db.execute(QStringLiteral("DELETE FROM Module WHERE moduleID = ?"), {moduleID}) == 0)
+        throw rowGone(rowGone::What::Row, moduleGoneMessage);
     transaction.commit();
 }
 

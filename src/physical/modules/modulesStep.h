@@ -35,13 +35,25 @@ QString subSystemOf(const QString& moduleID);
 // The most characters that Module.name holds, as the table defines it; 0 when it sets no bound.
 int nameSize();
 
-// A new Module (a new dated identifier) of that name in that Sub-system; its identifier.
+// A Module or the Sub-system chosen for it deleted meanwhile by another window of the program
+// (rowGone).
+inline const QString moduleGoneMessage =
+    QStringLiteral("This Module is no longer in the database (it may have been deleted in another window of "
+                   "the program), so the change has not been saved.");
+inline const QString subSystemGoneMessage =
+    QStringLiteral("The Sub-system chosen for the Module is no longer in the database (it may have been "
+                   "deleted in another window of the program), so the Module has not been saved.");
+
+// A new Module (a new dated identifier) of that name in that Sub-system, in one transaction; its
+// identifier. rowGone when the Sub-system has gone.
 QString insertModule(const QString& name, const QString& subsystemID);
 // The Module's new name and Sub-system, in one transaction. When the Sub-system changes, the Module's
-// allocations of elements that the new Sub-system does not hold go with it.
+// allocations of elements that the new Sub-system does not hold go with it. rowGone, with nothing
+// written, when the Module or the Sub-system has gone.
 void updateModule(const QString& moduleID, const QString& name, const QString& subsystemID);
 // The Module with the Physical Data Flows that start or end at it, their links to the functional Data
-// Flows and its allocations, in one transaction.
+// Flows and its allocations, in one transaction; rowGone, with nothing deleted, when the Module has
+// gone.
 void deleteModule(const QString& moduleID);
 
 // What OK writes: 4 (Modules listed) or 5 (none) while the status remembered at the opening is 3 or

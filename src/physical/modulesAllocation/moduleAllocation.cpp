@@ -30,7 +30,10 @@ allocation::Target modules() {
             kModulesOfViewpoints,
             QStringLiteral("physicalSystemID"),
             QStringLiteral("subSystemName"),
-            QStringLiteral("Sub-system")};
+            QStringLiteral("Sub-system"),
+            QStringLiteral("PhysicalSystem"),
+            QStringLiteral("Physical"),
+            QStringLiteral("module")};
 }
 
 bool ElementsCanBeAllocatedToModules(qint64 physicalSystemId, const QString& elementId,

@@ -1,6 +1,7 @@
 #include "physical/subsystems/frmPassOverviewSubSys.h"
 
 #include "data/sharedVars.h"
+#include "physical/dialogs/passManagement.h"
 #include "physical/grid/listGrid.h"
 #include "physical/subsystems/frmModifySubSystem.h"
 #include "physical/subsystems/subSystemsStep.h"
@@ -50,8 +51,10 @@ void frmPassOverviewSubSys::newEntry() {
     dialog.location.clear();
     if (!dialog.showModally())
         return;
-    subSystemsStep::insertSubSystem(sharedVars::currentPassOid, dialog.nome, dialog.location);
-    refreshGrid();
+    if (writeStep([&] {
+            subSystemsStep::insertSubSystem(sharedVars::currentPassOid, dialog.nome, dialog.location);
+        }) != Written::WindowClosed)
+        refreshGrid();
 }
 
 void frmPassOverviewSubSys::modifyEntry(int row) {
@@ -61,9 +64,17 @@ void frmPassOverviewSubSys::modifyEntry(int row) {
     if (!dialog.showModally())
         return;
     const QString subsystemID = grid()->cell(row, SubsystemId);
-    grid()->setCell(row, Name, dialog.nome);
-    grid()->setCell(row, Location, dialog.location);
-    subSystemsStep::updateSubSystem(sharedVars::currentPassOid, subsystemID, dialog.nome, dialog.location);
+    // The cells change once the row is written; the grid is filled again either way.
+    const Written written = writeStep([&] {
+        subSystemsStep::updateSubSystem(sharedVars::currentPassOid, subsystemID, dialog.nome,
+                                        dialog.location);
+    });
+    if (written == Written::WindowClosed)
+        return;
+    if (written == Written::Yes) {
+        grid()->setCell(row, Name, dialog.nome);
+        grid()->setCell(row, Location, dialog.location);
+    }
     refreshGrid();
 }
 
@@ -72,6 +83,10 @@ void frmPassOverviewSubSys::deleteEntry(int row) {
                              QStringLiteral(" plus other related elements... are you sure?");
     if (ports::message(question, ports::Buttons::YesNo, ports::Icon::Question) != ports::Answer::Yes)
         return;
-    subSystemsStep::deleteSubSystem(grid()->cell(row, SubsystemId));
-    refreshGrid();
+    const QString subsystemID = grid()->cell(row, SubsystemId);
+    if (writeStep([&] {
+            passManagement::writeUnder(sharedVars::currentPassOid,
+                                       [&] { subSystemsStep::deleteSubSystem(subsystemID); });
+        }) != Written::WindowClosed)
+        refreshGrid();
 }

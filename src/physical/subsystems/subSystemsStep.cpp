@@ -2,6 +2,8 @@
 
 #include "data/Database.h"
 #include "data/sharedVars.h"
+#include "physical/dialogs/passManagement.h"
+#include "physical/wizard/rowGone.h"
 
 namespace subSystemsStep {
 
@@ -40,20 +42,24 @@ QStringList locationList(qint64 physicalSystemID) {
 }
 
 void insertSubSystem(qint64 physicalSystemID, const QString& name, const QString& location) {
-    db::Database& db = database();
-    db::Transaction transaction(db);
-    db.execute(QStringLiteral("INSERT INTO SubSystem (subsystemID, name, location, physicalSystemID)"
-                              " VALUES (?, ?, ?, ?)"),
-               {sharedVars::getNewSubSystemID(), name, location + u' ', physicalSystemID});
-    transaction.commit();
+    passManagement::writeUnder(physicalSystemID, [&] {
+        database().execute(
+            QStringLiteral("INSERT INTO SubSystem (subsystemID, name, location, physicalSystemID)"
+                           " VALUES (?, ?, ?, ?)"),
+            {sharedVars::getNewSubSystemID(), name, location + u' ', physicalSystemID});
+    });
 }
 
 void updateSubSystem(qint64 physicalSystemID, const QString& subsystemID, const QString& name,
                      const QString& location) {
-    database().execute(
-        QStringLiteral(
-            "UPDATE SubSystem SET name = ?, location = ? WHERE physicalSystemID = ? AND subsystemID = ?"),
-        {name, location, physicalSystemID, subsystemID});
+    passManagement::writeUnder(physicalSystemID, [&] {
+        const int changed = database().execute(
+            QStringLiteral(
+                "UPDATE SubSystem SET name = ?, location = ? WHERE physicalSystemID = ? AND subsystemID = ?"),
+            {name, location, physicalSystemID, subsystemID});
+        if (changed == 0)
+            throw rowGone(rowGone::What::Row, subSystemGoneMessage);
+    });
 }
 
 void deleteSubSystem(const QString& subsystemID) {
@@ -72,7 +78,8 @@ void deleteSubSystem(const QString& subsystemID) {
                {subsystemID});
     db.execute(QStringLiteral("DELETE FROM Module WHERE subsystemID = ?"), {subsystemID});
     db.execute(QStringLiteral("DELETE FROM RelationSubsystemElement WHERE subsystemID = ?"), {subsystemID});
-    db.execute(QStringLiteral("DELETE FROM SubSystem WHERE subsystemID = ?"), {subsystemID});
+    if (db.execute(QStringLiteral("DELETE FROM SubSystem WHERE subsystemID = ?"), {subsystemID}) == 0)
+        throw rowGone(rowGone::What::Row, subSystemGoneMessage);
     transaction.commit();
 }
 

@@ -18,12 +18,19 @@ QList<QStringList> gridRows(qint64 physicalSystemID);
 // "undefined", then every other location that the Viewpoint's Sub-systems store, once, in order.
 QStringList locationList(qint64 physicalSystemID);
 
+// The Sub-system deleted meanwhile by another window of the program (rowGone).
+inline const QString subSystemGoneMessage =
+    QStringLiteral("This Sub-system is no longer in the database (it may have been deleted in another window "
+                   "of the program), so the change has not been saved.");
+
+// New and Modify each write in one transaction that first makes sure the Physical Viewpoint is still
+// there (rowGone when it is not); Modify of a Sub-system that has gone throws rowGone too.
 void insertSubSystem(qint64 physicalSystemID, const QString& name, const QString& location);
 void updateSubSystem(qint64 physicalSystemID, const QString& subsystemID, const QString& name,
                      const QString& location);
 // Removes the Sub-system with its Modules, their allocations, the physical data flows at those
 // Modules with the links of those flows to functional data flows, and its own allocations, in one
-// transaction.
+// transaction; rowGone, with nothing deleted, when the Sub-system has gone.
 void deleteSubSystem(const QString& subsystemID);
 
 } // namespace subSystemsStep

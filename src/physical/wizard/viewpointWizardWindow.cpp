@@ -1,8 +1,11 @@
 #include "physical/wizard/viewpointWizardWindow.h"
 
 #include "data/sharedVars.h"
+#include "physical/dialogs/passManagement.h"
+#include "physical/wizard/rowGone.h"
 #include "platform/busyCursor.h"
 #include "platform/guard.h"
+#include "platform/ports.h"
 #include "platform/windowPlacement.h"
 #include "platform/wizard.h"
 
@@ -73,6 +76,23 @@ void viewpointWizardWindow::moveTo(const QString& windowName) {
     // This window is closing: nothing of it may be touched below.
     if (!guard::guarded(nullptr, [&next] { wizard::openRequiredWindow(next); }))
         endOfWizard(kind);
+}
+
+viewpointWizardWindow::Written viewpointWizardWindow::writeStep(const std::function<void()>& write) {
+    try {
+        write();
+        return Written::Yes;
+    } catch (const rowGone& gone) {
+        ports::message(gone.description(), ports::Buttons::Ok, ports::Icon::Critical);
+        if (gone.kind() == rowGone::What::Row)
+            return Written::No;
+        cannotOpen();
+        return Written::WindowClosed;
+    } catch (const db::Error& error) {
+        ports::message(passManagement::writeFailedMessage + u'\n' + error.numberAndDescription(),
+                       ports::Buttons::Ok, ports::Icon::Critical);
+        return Written::No;
+    }
 }
 
 void viewpointWizardWindow::cannotOpen() {

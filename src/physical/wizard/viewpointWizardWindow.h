@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -50,6 +52,14 @@ protected:
     // opens. When the next window fails to open, the failure is shown and the wizard ends, so that the
     // program is not left with its Viewpoint menus off.
     void moveTo(const QString& windowName);
+
+    // What a step's write came to.
+    enum class Written { Yes, No, WindowClosed };
+    // Runs one write of the step (one transaction, which makes sure of its Viewpoint and its rows): a
+    // refusal by the engine (a lock held too long, a full disk) is shown with its number and
+    // description, and so is a row that another window of the program has deleted, the window staying
+    // as it is (No); a Viewpoint that has gone is shown and the wizard ends (WindowClosed).
+    Written writeStep(const std::function<void()>& write);
 
     // The controls that every wizard window has: the subtitle across the top (lblSubTitle) and
     // buttons in the wizard's look, which Enter never presses by default.

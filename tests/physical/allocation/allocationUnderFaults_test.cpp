@@ -1,0 +1,394 @@
+// The writes of the Allocation to Sub-systems and Allocation to Modules steps when the database is not
+// theirs alone or cannot grow: another program holding a lock, another instance deleting the Viewpoint
+// or a location meanwhile, a full disk; and typed texts and identifiers of every kind of character.
+// Each key and each Modify is one transaction: it stores whole or leaves every row as it was.
+#include "modules/modulesFixture.h"
+#include "otherProgram.h"
+#include "physical/allocation/frmPassOvwAllocSubSys.h"
+#include "physical/modulesAllocation/frmOvwAllocModules.h"
+
+#include <chrono>
+#include <thread>
+
+using physicalTest::column;
+using physicalTest::PhysicalWindowTest;
+using ports::Buttons;
+using ports::Icon;
+using testsupport::OtherProgram;
+
+namespace {
+
+const QString kNotAllocated = QStringLiteral("not allocated");
+const QString kStoreFailed = QStringLiteral(
+    "The allocation could not be saved; the grid and the database keep the allocation they had.\n");
+
+QString viewpointGone(const QString& kind, const QString& name) {
+    return QStringLiteral("The ") + kind + QStringLiteral(" Viewpoint \"") + name +
+           QStringLiteral(
+               "\" is no longer in the database (it may have been deleted in another window of the "
+               "program), so the allocation has not been saved.");
+}
+
+QString locationGone(const QString& noun, const QString& name) {
+    return QStringLiteral("The ") + noun + QStringLiteral(" \"") + name +
+           QStringLiteral(
+               "\" is no longer in the database (it may have been deleted in another window of the "
+               "program), so the allocation has not been saved.");
+}
+
+// A Sub-system identifier too long for one page: storing a pair with it needs pages of its own, which a
+// full disk refuses.
+const QString kYard = QStringLiteral("SubY") + QString(5000, u'y');
+
+enum class Action { Paste, Cut, Delete, Modify };
+enum class Fault { WriteLock, ReadLock, DiskFull, ViewpointGone, LocationGone };
+
+struct Case {
+    const char* name;
+    Action action;
+    Fault fault;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SubSystemAllocationUnderFaults : public PhysicalWindowTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override {
+        PhysicalWindowTest::SetUp();
+        viewpoint = addPhysical(QStringLiteral("Depot"));
+        addSubSystem(QStringLiteral("SubT"), viewpoint, QStringLiteral("Tower"));
+        addSubSystem(kYard, viewpoint, QStringLiteral("Yard"));
+        // Rows: 1.2.1 Tower, 1.2.1/x, 1.2.9 Yard, 1.2.10.
+        allocate(QStringLiteral("1.2.1"), QStringLiteral("SubT"));
+        allocate(QStringLiteral("1.2.9"), kYard);
+        makeCurrent(viewpoint, QStringLiteral("Depot"));
+        main->setViewpointMenusEnabled(false);
+        main->setReportMenusEnabled(true, true, false);
+        other = std::make_unique<OtherProgram>(temp.path());
+    }
+    void TearDown() override {
+        other.reset();
+        PhysicalWindowTest::TearDown();
+    }
+
+    QMdiSubWindow* open() {
+        frmPassOvwAllocSubSys::instance()->initForm();
+        return window("frmPassOvwAllocSubSys");
+    }
+    static QTableWidget* grid(QWidget* step) { return control<QTableWidget>(step, "dbgFunc"); }
+    static void clickRow(QTableWidget* g, int row) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, 1)).center());
+    }
+
+    // Up to the key or button that writes: the row chosen (and the Yard copied for a paste).
+    static int prepare(QTableWidget* g, Action action) {
+        if (action == Action::Paste) {
+            clickRow(g, 2);
+            key(g, Qt::Key_C, Qt::ControlModifier);
+            clickRow(g, 3);
+            return 3;
+        }
+        clickRow(g, 0);
+        return 0;
+    }
+    void act(QWidget* step, QTableWidget* g, Action action) {
+        switch (action) {
+        case Action::Paste:
+            key(g, Qt::Key_V, Qt::ControlModifier);
+            return;
+        case Action::Cut:
+            key(g, Qt::Key_X, Qt::ControlModifier);
+            return;
+        case Action::Delete:
+            key(g, Qt::Key_Delete);
+            return;
+        case Action::Modify:
+            answerDialog({{}, QStringLiteral("Yard")});
+            click(step, "btnModify");
+            return;
+        }
+    }
+    // The cell of the row once the write has stored.
+    static QString cellAfter(Action action) {
+        return action == Action::Paste || action == Action::Modify ? QStringLiteral("Yard") : kNotAllocated;
+    }
+
+    void cause(Fault fault) {
+        switch (fault) {
+        case Fault::WriteLock:
+            testsupport::shortenBusyTimeout(*database);
+            ASSERT_TRUE(other->holdWriteLock());
+            return;
+        case Fault::ReadLock:
+            testsupport::shortenBusyTimeout(*database);
+            ASSERT_TRUE(other->holdReadLock());
+            return;
+        case Fault::DiskFull:
+            database->execute(QStringLiteral("VACUUM"));
+            testsupport::fillTheDisk(*database);
+            return;
+        case Fault::ViewpointGone:
+            // As the Delete window of another instance removes a Physical Viewpoint.
+            ASSERT_TRUE(other->run(
+                QStringLiteral(
+                    "BEGIN; DELETE FROM RelationSubsystemElement WHERE subsystemID IN (SELECT "
+                    "subsystemID FROM SubSystem WHERE physicalSystemID = %1); DELETE FROM SubSystem "
+                    "WHERE physicalSystemID = %1; DELETE FROM PhysicalSystem WHERE physicalSystemID "
+                    "= %1; COMMIT;")
+                    .arg(viewpoint)));
+            return;
+        case Fault::LocationGone:
+            // As the Sub-systems step of another instance deletes the Yard.
+            ASSERT_TRUE(
+                other->run(QStringLiteral("BEGIN; DELETE FROM RelationSubsystemElement WHERE subsystemID "
+                                          "= '%1'; DELETE FROM SubSystem WHERE subsystemID = '%1'; "
+                                          "COMMIT;")
+                               .arg(kYard)));
+            return;
+        }
+    }
+    void lift(Fault fault) {
+        if (fault == Fault::WriteLock || fault == Fault::ReadLock) {
+            ASSERT_TRUE(other->release());
+        }
+        if (fault == Fault::DiskFull)
+            database->execute(QStringLiteral("PRAGMA max_page_count = 1000000"));
+    }
+
+    qint64 viewpoint = 0;
+    std::unique_ptr<OtherProgram> other;
+};
+
+TEST_P(SubSystemAllocationUnderFaults, NothingIsWrittenTheUserIsToldAndTheWindowStaysUsable) {
+    const Case c = GetParam();
+    QMdiSubWindow* step = open();
+    ASSERT_NE(step, nullptr);
+    QTableWidget* g = grid(step);
+    const int row = prepare(g, c.action);
+    const QString cellBefore = column(g, 1).at(row);
+    cause(c.fault);
+    if (HasFatalFailure())
+        return;
+    const QStringList stored = allocations();
+
+    act(step, g, c.action);
+
+    const auto calls = ports.messages->calls;
+    ports.messages->calls.clear();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(allocations(), stored);
+    EXPECT_EQ(database->transactionDepth(), 0);
+    switch (c.fault) {
+    case Fault::ViewpointGone:
+        EXPECT_EQ(calls.first().text, viewpointGone(QStringLiteral("Physical"), QStringLiteral("Depot")));
+        EXPECT_EQ(calls.first().icon, Icon::Critical);
+        // Nothing is left to allocate to: the wizard has ended.
+        EXPECT_EQ(window("frmPassOvwAllocSubSys"), nullptr);
+        expectViewpointMenus(true);
+        EXPECT_EQ(sharedVars::currentPassOid, -1);
+        return;
+    case Fault::LocationGone:
+        EXPECT_EQ(calls.first().text, locationGone(QStringLiteral("subsystem"), QStringLiteral("Yard")));
+        EXPECT_EQ(calls.first().icon, Icon::Exclamation);
+        EXPECT_EQ(column(g, 1).at(row), cellBefore);
+        // The Yard is offered no more.
+        {
+            DialogSeen seen;
+            answerDialog({{}, {}, Close::Cancel}, &seen);
+            click(step, "btnModify");
+            EXPECT_FALSE(seen.entries.contains(QStringLiteral("Yard")));
+        }
+        return;
+    case Fault::WriteLock:
+    case Fault::ReadLock:
+    case Fault::DiskFull:
+        EXPECT_TRUE(calls.first().text.startsWith(kStoreFailed)) << calls.first().text.toStdString();
+        EXPECT_TRUE(calls.first().text.contains(c.fault == Fault::DiskFull
+                                                    ? QStringLiteral("database or disk is full")
+                                                    : QStringLiteral("database is locked")))
+            << calls.first().text.toStdString();
+        EXPECT_EQ(calls.first().icon, Icon::Critical);
+        EXPECT_EQ(column(g, 1).at(row), cellBefore);
+        break;
+    }
+    // Once the other program lets go, or the disk has room, the same action stores.
+    lift(c.fault);
+    if (c.action == Action::Paste)
+        clickRow(g, row);
+    act(step, g, c.action);
+    expectNoMessage();
+    EXPECT_EQ(column(g, 1).at(row), cellAfter(c.action));
+    EXPECT_NE(allocations(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SubSystemAllocationUnderFaults,
+    ::testing::Values(Case{"PasteWhileAnotherProgramWrites", Action::Paste, Fault::WriteLock},
+                      Case{"CutWhileAnotherProgramWrites", Action::Cut, Fault::WriteLock},
+                      Case{"DeleteWhileAnotherProgramWrites", Action::Delete, Fault::WriteLock},
+                      Case{"ModifyWhileAnotherProgramWrites", Action::Modify, Fault::WriteLock},
+                      Case{"PasteWhileAnotherProgramReads", Action::Paste, Fault::ReadLock},
+                      Case{"CutWhileAnotherProgramReads", Action::Cut, Fault::ReadLock},
+                      Case{"DeleteWhileAnotherProgramReads", Action::Delete, Fault::ReadLock},
+                      Case{"ModifyWhileAnotherProgramReads", Action::Modify, Fault::ReadLock},
+                      Case{"PasteOnAFullDisk", Action::Paste, Fault::DiskFull},
+                      Case{"ModifyOnAFullDisk", Action::Modify, Fault::DiskFull},
+                      Case{"PasteAfterTheViewpointWasDeleted", Action::Paste, Fault::ViewpointGone},
+                      Case{"CutAfterTheViewpointWasDeleted", Action::Cut, Fault::ViewpointGone},
+                      Case{"DeleteAfterTheViewpointWasDeleted", Action::Delete, Fault::ViewpointGone},
+                      Case{"ModifyAfterTheViewpointWasDeleted", Action::Modify, Fault::ViewpointGone},
+                      Case{"PasteAfterTheSubSystemWasDeleted", Action::Paste, Fault::LocationGone},
+                      Case{"ModifyAfterTheSubSystemWasDeleted", Action::Modify, Fault::LocationGone}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+class SubSystemAllocationWaits : public SubSystemAllocationUnderFaults {};
+
+TEST_F(SubSystemAllocationWaits, ForALockThatIsReleasedWithinTheBusyTimeout) {
+    QMdiSubWindow* step = open();
+    ASSERT_NE(step, nullptr);
+    QTableWidget* g = grid(step);
+    clickRow(g, 0);
+    ASSERT_TRUE(other->holdWriteLock());
+    std::thread releaser([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        other->release();
+    });
+    key(g, Qt::Key_Delete);
+    releaser.join();
+    expectNoMessage();
+    EXPECT_EQ(column(g, 1).at(0), kNotAllocated);
+    EXPECT_EQ(allocations(), QStringList{QStringLiteral("1.2.9>") + kYard});
+}
+
+// Names and identifiers of every kind of character are stored as typed and found again; a typed text
+// that only a pattern would match, or one of 10,000 characters, names no Sub-system.
+TEST_F(SubSystemAllocationWaits, OddNamesAndIdentifiersAreStoredAsTheyAre) {
+    const QStringList names{QStringLiteral("O'Brien's \"yard\""), QStringLiteral("100% _done_"),
+                            QStringLiteral("Ærøskøbing Straße"), QStringLiteral("מגדל הפיקוח"),
+                            QString(10000, u'w')};
+    const QStringList copies{QStringLiteral("1.2.9/it's"), QStringLiteral("1.2.9/50%"),
+                             QStringLiteral("1.2.9/_"), QStringLiteral("1.2.9/é"), QStringLiteral("1.2.9/ע")};
+    for (int i = 0; i < names.size(); ++i) {
+        addSubSystem(QStringLiteral("Odd%1").arg(i), viewpoint, names.at(i));
+        database->execute(QStringLiteral("INSERT INTO RelationArchitectureFunction (architectureSubsetID, "
+                                         "functionID) VALUES (?, ?)"),
+                          {kComplete, copies.at(i)});
+    }
+    QMdiSubWindow* step = open();
+    ASSERT_NE(step, nullptr);
+    QTableWidget* g = grid(step);
+    for (int i = 0; i < names.size(); ++i) {
+        const int row = int(column(g, 0).indexOf(copies.at(i)));
+        ASSERT_GE(row, 0) << copies.at(i).toStdString();
+        clickRow(g, row);
+        answerDialog({{}, names.at(i)});
+        click(step, "btnModify");
+        expectNoMessage();
+        EXPECT_EQ(column(g, 1).at(row), names.at(i)) << i;
+        EXPECT_TRUE(allocations().contains(copies.at(i) + QStringLiteral(">Odd%1").arg(i))) << i;
+    }
+    const QStringList before = allocations();
+    const int row = int(column(g, 0).indexOf(QStringLiteral("1.2.10")));
+    for (const QString& typed :
+         {QStringLiteral("Tow%"), QStringLiteral("_ower"), QStringLiteral("100%"), QString(10000, u'v')}) {
+        clickRow(g, row);
+        answerDialog({{}, typed});
+        click(step, "btnModify");
+        expectMessages({{QStringLiteral("The subsystem ") + typed + QStringLiteral(" does not exist"),
+                         Buttons::Ok, Icon::Exclamation}});
+        EXPECT_EQ(column(g, 1).at(row), kNotAllocated);
+    }
+    EXPECT_EQ(allocations(), before);
+}
+
+// The Allocation to Modules step writes through the same store: its Viewpoint, its Module, and the
+// locks of another program.
+class ModuleAllocationUnderFaults : public modulesTest::ModulesWindowTest,
+                                    public ::testing::WithParamInterface<Fault> {
+protected:
+    void SetUp() override {
+        ModulesWindowTest::SetUp();
+        addViewpointWithSubSystems(4);
+        addModule(QStringLiteral("ModT1"), QStringLiteral("SubT"), QStringLiteral("Mast"));
+        addModule(QStringLiteral("ModT2"), QStringLiteral("SubT"), QStringLiteral("Beacon"));
+        allocate(QStringLiteral("1.2.1"), QStringLiteral("SubT"));
+        allocate(QStringLiteral("1.2.9"), QStringLiteral("SubT"));
+        allocateToModule(QStringLiteral("1.2.1"), QStringLiteral("ModT1"));
+        other = std::make_unique<OtherProgram>(temp.path());
+    }
+    void TearDown() override {
+        other.reset();
+        ModulesWindowTest::TearDown();
+    }
+    std::unique_ptr<OtherProgram> other;
+};
+
+TEST_P(ModuleAllocationUnderFaults, APasteWritesNothingAndSaysWhy) {
+    const Fault fault = GetParam();
+    frmOvwAllocModules::instance()->initForm();
+    QMdiSubWindow* step = window("frmOvwAllocModules");
+    ASSERT_NE(step, nullptr);
+    auto* g = control<QTableWidget>(step, "dbgModules");
+    ASSERT_EQ(column(g, 0), (QStringList{QStringLiteral("1.2.1"), QStringLiteral("1.2.9")}));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 1)).center());
+    key(g, Qt::Key_C, Qt::ControlModifier);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(1, 1)).center());
+    switch (fault) {
+    case Fault::WriteLock:
+        testsupport::shortenBusyTimeout(*database);
+        ASSERT_TRUE(other->holdWriteLock());
+        break;
+    case Fault::ViewpointGone:
+        ASSERT_TRUE(other->run(
+            QStringLiteral("DELETE FROM PhysicalSystem WHERE physicalSystemID = %1").arg(viewpoint)));
+        break;
+    case Fault::LocationGone:
+        ASSERT_TRUE(other->run(QStringLiteral("DELETE FROM Module WHERE moduleID = 'ModT1'")));
+        break;
+    case Fault::ReadLock:
+    case Fault::DiskFull:
+        FAIL() << "not a case here";
+    }
+    const QStringList stored = modulesTest::moduleAllocations(*database);
+    key(g, Qt::Key_V, Qt::ControlModifier);
+    const auto calls = ports.messages->calls;
+    ports.messages->calls.clear();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(modulesTest::moduleAllocations(*database), stored);
+    if (fault == Fault::ViewpointGone) {
+        EXPECT_EQ(calls.first().text, viewpointGone(QStringLiteral("Physical"), QStringLiteral("Depot")));
+        EXPECT_EQ(window("frmOvwAllocModules"), nullptr);
+        expectViewpointMenus(true);
+        return;
+    }
+    if (fault == Fault::LocationGone) {
+        // The availability test meets the deleted Module first.
+        EXPECT_EQ(calls.first().text,
+                  QStringLiteral("The element 1.2.9 cannot be allocated to the module Mast"));
+    } else {
+        EXPECT_TRUE(calls.first().text.startsWith(kStoreFailed));
+        EXPECT_TRUE(calls.first().text.contains(QStringLiteral("database is locked")));
+        ASSERT_TRUE(other->release());
+    }
+    EXPECT_EQ(column(g, 1).at(1), kNotAllocated);
+    EXPECT_NE(window("frmOvwAllocModules"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ModuleAllocationUnderFaults,
+                         ::testing::Values(Fault::WriteLock, Fault::ViewpointGone, Fault::LocationGone),
+                         [](const ::testing::TestParamInfo<Fault>& info) {
+                             switch (info.param) {
+                             case Fault::WriteLock:
+                                 return std::string("WhileAnotherProgramWrites");
+                             case Fault::ViewpointGone:
+                                 return std::string("AfterTheViewpointWasDeleted");
+                             case Fault::LocationGone:
+                                 return std::string("AfterTheModuleWasDeleted");
+                             default:
+                                 return std::string("Other");
+                             }
+                         });
+
+} // namespace
