@@ -1,5 +1,6 @@
 #include "reports/frmRep.h"
 
+#include "data/Database.h"
 #include "data/connection.h"
 #include "data/dbError.h"
 #include "data/sharedVars.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 
 namespace frmRep {
 
@@ -21,6 +23,9 @@ const QString textRefusedDatabase =
     QStringLiteral("A report cannot be saved in the open architecture database. Choose another file.");
 const QString textRefusedNotText = QStringLiteral(
     "A report can only be added to a text file, and this file is not one. Choose another file.");
+const QString textViewpointGone =
+    QStringLiteral("The %1 Viewpoint \"%2\" is no longer in the database (it may have been deleted in "
+                   "another window of the program), so no report has been written.");
 const QString saveDialogTitle = QStringLiteral("Select a file to save report");
 const QString saveDialogFilter = QStringLiteral("CSV Files(*.csv)");
 
@@ -70,6 +75,74 @@ QString failureText(const std::exception_ptr& failure) {
     }
     return {};
 }
+
+// The Viewpoint that a report of that letter is written on, when one is current.
+struct ReportedViewpoint {
+    QString kind;
+    QString name;
+    QString table;
+    QString idColumn;
+    QVariant id;
+};
+
+std::optional<ReportedViewpoint> reportedViewpoint(QChar letter) {
+    using namespace sharedVars;
+    // "-1" is left behind by a deleted Functional Viewpoint; below 1 is no Physical or Organisational
+    // Viewpoint: then the report has no rows, as before.
+    if (letter == u'f' && !currentFassOid.isEmpty() && currentFassOid != QStringLiteral("-1"))
+        return ReportedViewpoint{QStringLiteral("Functional"), currentFassName,
+                                 QStringLiteral("ArchitectureSubset"), QStringLiteral("architectureSubsetID"),
+                                 currentFassOid};
+    if (letter == u'p' && currentPassOid >= 1)
+        return ReportedViewpoint{QStringLiteral("Physical"), currentPassName,
+                                 QStringLiteral("PhysicalSystem"), QStringLiteral("physicalSystemID"),
+                                 int(currentPassOid)};
+    if (letter == u'o' && currentOrgOid >= 1)
+        return ReportedViewpoint{QStringLiteral("Organisational"), currentOrgName,
+                                 QStringLiteral("OrganisationSystem"), QStringLiteral("organisationSystemID"),
+                                 int(currentOrgOid)};
+    return std::nullopt;
+}
+
+bool stillThere(const ReportedViewpoint& viewpoint) {
+    return sharedVars::database()
+        .scalar(QStringLiteral("SELECT 1 FROM ") + viewpoint.table + QStringLiteral(" WHERE ") +
+                    viewpoint.idColumn + QStringLiteral(" = ?"),
+                {viewpoint.id})
+        .isValid();
+}
+
+// One read of the database for the whole report: what the report finds is what the database held
+// when it began, whatever another program changes meanwhile. It takes no write lock, so another
+// program that holds one does not stop the report.
+class ReadSnapshot {
+public:
+    ReadSnapshot() {
+        db::Database& database = sharedVars::database();
+        if (database.transactionDepth() > 0)
+            return;
+        database.execute(QStringLiteral("BEGIN DEFERRED"));
+        m_database = &database;
+    }
+    ~ReadSnapshot() {
+        if (!m_database || !m_database->isOpen())
+            return;
+        try {
+            m_database->execute(QStringLiteral("COMMIT"));
+        } catch (...) {
+            // Nothing was written: whatever remains of the read ends with it.
+            try {
+                m_database->execute(QStringLiteral("ROLLBACK"));
+            } catch (...) {
+            }
+        }
+    }
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+private:
+    db::Database* m_database = nullptr;
+};
 
 void showSaveProblem(const QString& detail) {
     ports::message(detail.isEmpty() ? textSaveProblem : textSaveProblem + u'\n' + detail, ports::Buttons::Ok,
@@ -191,6 +264,14 @@ void SaveTheReport(const QString& reportType) {
     bool written = false;
     QString detail;
     try {
+        const ReadSnapshot snapshot;
+        // Another instance of the program may have deleted the Viewpoint since it was opened here.
+        const std::optional<ReportedViewpoint> viewpoint = reportedViewpoint(letter);
+        if (viewpoint && !stillThere(*viewpoint)) {
+            ports::message(textViewpointGone.arg(viewpoint->kind, viewpoint->name), ports::Buttons::Ok,
+                           ports::Icon::Exclamation);
+            return;
+        }
         reportWriter::FileFailure failure;
         written = kind && kind->writer && kind->writer(fileName, &failure);
         detail = failure.description;

@@ -40,7 +40,9 @@ QString refusalOf(const QString& fileName);
 QString askReportFileName(const QString& prefix);
 
 // Writes the report of that type. Every outcome is shown: "Report Saved" for the written file, or
-// a message; the dialog's Cancel ends silently. Never throws.
+// a message; the dialog's Cancel ends silently. A report on a Viewpoint that another instance of
+// the program has deleted meanwhile is refused and writes nothing. The report reads the database
+// once, as it stood when the report began. Never throws.
 void SaveTheReport(const QString& reportType);
 
 // Shows "Report Saved" for a written file and returns when it is closed; installed by the window
@@ -51,6 +53,7 @@ extern const QString textInvalidReportType; // "Invalid report-type selection"
 extern const QString textSaveProblem;       // "A problem occurred whilst saving the report"
 extern const QString textRefusedDatabase;   // the open database chosen as the report file
 extern const QString textRefusedNotText;    // a file that is not text chosen as the report file
+extern const QString textViewpointGone;     // with the kind (%1) and the name (%2) of the Viewpoint
 extern const QString saveDialogTitle;       // "Select a file to save report"
 extern const QString saveDialogFilter;      // "CSV Files(*.csv)"
 

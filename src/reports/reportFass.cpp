@@ -1,11 +1,13 @@
 #include "reports/reportFass.h"
 
-#include "data/lookups.h"
+#include "data/Database.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
 #include "platform/ports.h"
 #include "reports/reportPass.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QList>
 #include <QStringList>
 
@@ -24,8 +26,15 @@ namespace {
 const QString kArchitectureSubsetID = QStringLiteral("Architecture Subset ID");
 constexpr QChar kKeySeparator(0x1F);
 
-db::Recordset openForCurrentFass(const QString& queryName) {
-    return reportWriter::openStoredQuery(queryName, kArchitectureSubsetID, sharedVars::currentFassOid);
+// Each row of a stored query of the current Functional Viewpoint with the texts of its columns, in
+// the query's order; a query without one of the columns fails before any row is read.
+void forEachRowOf(const QString& queryName, const QStringList& columns,
+                  const std::function<void(const db::RowReader&, const QList<int>&)>& row) {
+    const reportWriter::Source source =
+        reportWriter::storedQuery(queryName, kArchitectureSubsetID, sharedVars::currentFassOid);
+    const QList<int> numbers = reportWriter::columnsOf(source, columns);
+    sharedVars::database().forEachRow(source.sql, source.params,
+                                      [&](const db::RowReader& reader) { row(reader, numbers); });
 }
 
 // A line of a sorting report with the text by which it is ordered.
@@ -60,26 +69,57 @@ QString quoted(const QString& value) {
     return u'"' + tools::escapeForCSV(value, -1) + u'"';
 }
 
+// The name and the description under each number, in the order of the numbers, read in one
+// statement for all of them: as a look-up of each number by itself would find them (the identifier
+// column's own comparison; the key holds each at most once), the empty text where no row has it.
+struct NameAndDescription {
+    QString name;
+    QString description;
+};
+
+QList<NameAndDescription> namesAndDescriptions(const QString& table, const QString& idColumn,
+                                               const QStringList& numbers) {
+    QList<NameAndDescription> found;
+    if (numbers.isEmpty())
+        return found;
+    found.reserve(numbers.size());
+    const QString sql = QStringLiteral("SELECT ") + table + QStringLiteral(".name, ") + table +
+                        QStringLiteral(".description FROM json_each({Numbers}) AS Numbers LEFT JOIN ") +
+                        table + QStringLiteral(" ON ") + table + u'.' + idColumn +
+                        QStringLiteral(" = Numbers.value ORDER BY Numbers.key");
+    const QByteArray list = QJsonDocument(QJsonArray::fromStringList(numbers)).toJson(QJsonDocument::Compact);
+    sharedVars::database().forEachRow(sql,
+                                      db::NamedParams{{QStringLiteral("Numbers"), QString::fromUtf8(list)}},
+                                      [&found](const db::RowReader& row) {
+                                          found.append(NameAndDescription{reportWriter::valueText(row, 0),
+                                                                          reportWriter::valueText(row, 1)});
+                                      });
+    if (found.size() != numbers.size())
+        throw db::Error(db::errItemNotFound,
+                        QStringLiteral("The names of the report's elements could not be read."));
+    return found;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Selected User Needs
 
 Body selectedUserNeedsBody() {
-    db::Recordset rows = openForCurrentFass(QStringLiteral("qryRepSelectedUN"));
-    reportWriter::requireColumn(rows, QStringLiteral("userNeedID"));
-    reportWriter::requireColumn(rows, QStringLiteral("Description"));
     QList<SortedLine> entries;
-    for (; !rows.eof(); rows.moveNext()) {
-        const QString padded =
-            tools::paddedId(rows.text(QStringLiteral("userNeedID")), DottedVariant::Functions);
-        QString description = rows.text(QStringLiteral("Description"));
-        description.replace(u'"', u'\'');
-        // Ordered by the whole entry, identifier first, as the report has always been.
-        const QString rest = QStringLiteral(",\"") + description + u'"';
-        entries.append({padded + rest, tools::unpaddedId(padded, DottedVariant::Functions) + rest});
-    }
-    rows.close();
+    forEachRowOf(
+        QStringLiteral("qryRepSelectedUN"), {QStringLiteral("userNeedID"), QStringLiteral("Description")},
+        [&entries](const db::RowReader& row, const QList<int>& columns) {
+            const QString padded =
+                tools::paddedId(reportWriter::valueText(row, columns.at(0)), DottedVariant::Functions);
+            QString description = reportWriter::valueText(row, columns.at(1));
+            description.replace(u'"', u'\'');
+            // Ordered by the whole entry, identifier first, as the report has always been.
+            const QString rest = QStringLiteral(",\"") + description + u'"';
+            entries.append(
+                {padded + rest,
+                 reportWriter::bareField(tools::unpaddedId(padded, DottedVariant::Functions)) + rest});
+        });
     sortByKey(entries);
     QStringList lines;
     for (const SortedLine& entry : entries)
@@ -99,9 +139,6 @@ bool writeSelectedUserNeedsReport(const QString& fileName, FileFailure* failure)
 // Selected Functions
 
 Body selectedFunctionsBody() {
-    db::Recordset rows = openForCurrentFass(QStringLiteral("qryRepSelectedFunctions"));
-    reportWriter::requireColumn(rows, QStringLiteral("functionID"));
-    reportWriter::requireColumn(rows, QStringLiteral("userNeedID"));
     // One entry per row. The key orders the Functions by their filled identifiers and the User Needs
     // of one Function as written with "|" for "." (a "|" sorts after every digit). A separator below
     // every other character stands between the two, so that the entries of one Function stay
@@ -113,41 +150,42 @@ Body selectedFunctionsBody() {
         QString userNeed;
     };
     QList<Entry> entries;
-    for (; !rows.eof(); rows.moveNext()) {
-        const QString padded =
-            tools::paddedId(rows.text(QStringLiteral("functionID")), DottedVariant::Functions);
-        const QString userNeed = rows.text(QStringLiteral("userNeedID"));
-        QString sortedUserNeed = userNeed;
-        sortedUserNeed.replace(u'.', u'|');
-        entries.append({padded + kKeySeparator + sortedUserNeed,
-                        tools::unpaddedId(padded, DottedVariant::Functions),
-                        userNeed.isEmpty() ? QString() : rebuiltId(userNeed)});
-    }
-    rows.close();
+    forEachRowOf(QStringLiteral("qryRepSelectedFunctions"),
+                 {QStringLiteral("functionID"), QStringLiteral("userNeedID")},
+                 [&entries](const db::RowReader& row, const QList<int>& columns) {
+                     const QString padded = tools::paddedId(reportWriter::valueText(row, columns.at(0)),
+                                                            DottedVariant::Functions);
+                     const QString userNeed = reportWriter::valueText(row, columns.at(1));
+                     QString sortedUserNeed = userNeed;
+                     sortedUserNeed.replace(u'.', u'|');
+                     entries.append({padded + kKeySeparator + sortedUserNeed,
+                                     tools::unpaddedId(padded, DottedVariant::Functions),
+                                     userNeed.isEmpty() ? QString() : rebuiltId(userNeed)});
+                 });
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.key < b.key; });
 
     // Consecutive entries of one Function make one line, their User Needs joined by ", ".
-    QStringList lines;
-    auto writeGroup = [&lines](const QString& number, const QString& userNeeds) {
-        lines.append(tools::escapeForCSV(number, -1) + u',' + quoted(lookups::getFunctionName(number)) +
-                     u',' + quoted(lookups::getFunctionDescription(number)) + u',' + quoted(userNeeds));
-    };
-    QString groupNumber;
-    QString groupUserNeeds;
+    QStringList numbers;
+    QStringList userNeeds;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries.at(i);
-        if (i > 0 && entry.number == groupNumber) {
-            groupUserNeeds += QStringLiteral(", ") + entry.userNeed;
+        if (i > 0 && entry.number == numbers.last()) {
+            userNeeds.last() += QStringLiteral(", ") + entry.userNeed;
             continue;
         }
-        if (i > 0)
-            writeGroup(groupNumber, groupUserNeeds);
-        groupNumber = entry.number;
-        groupUserNeeds = entry.userNeed;
+        numbers.append(entry.number);
+        userNeeds.append(entry.userNeed);
     }
-    if (!entries.isEmpty())
-        writeGroup(groupNumber, groupUserNeeds);
+    const QList<NameAndDescription> functions =
+        namesAndDescriptions(QStringLiteral("Function"), QStringLiteral("functionID"), numbers);
+    QStringList lines;
+    lines.reserve(numbers.size());
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const NameAndDescription& function = functions.at(i);
+        lines.append(reportWriter::bareField(numbers.at(i)) + u',' + quoted(function.name) + u',' +
+                     quoted(function.description) + u',' + quoted(userNeeds.at(i)));
+    }
     return fixedLines(QStringLiteral("Number,Name,Description,User Needs"), std::move(lines));
 }
 
@@ -170,27 +208,33 @@ bool writeSelectedFunctionsReport(const QString& fileName, FileFailure* failure)
 // Selected Data Stores
 
 Body selectedDatastoresBody() {
-    db::Recordset rows = openForCurrentFass(QStringLiteral("qryRepSelectedDS"));
-    reportWriter::requireColumn(rows, QStringLiteral("datastoreID"));
     QList<SortedLine> entries;
-    for (; !rows.eof(); rows.moveNext()) {
-        QString id = rows.text(QStringLiteral("datastoreID"));
-        // The letter D goes before the key is made and comes back in front of the shown number; only
-        // the dotted part loses it, a copy's suffix keeps every letter.
-        const qsizetype slash = id.indexOf(u'/');
-        const qsizetype letter = id.indexOf(u'D', 0, Qt::CaseInsensitive);
-        if (letter >= 0 && (slash < 0 || letter < slash))
-            id.remove(letter, 1);
-        const QString padded = tools::paddedId(id, DottedVariant::Functions);
-        entries.append({padded, u'D' + tools::unpaddedId(padded, DottedVariant::Functions)});
-    }
-    rows.close();
+    forEachRowOf(QStringLiteral("qryRepSelectedDS"), {QStringLiteral("datastoreID")},
+                 [&entries](const db::RowReader& row, const QList<int>& columns) {
+                     QString id = reportWriter::valueText(row, columns.at(0));
+                     // The letter D goes before the key is made and comes back in front of the shown number;
+                     // only the dotted part loses it, a copy's suffix keeps every letter.
+                     const qsizetype slash = id.indexOf(u'/');
+                     const qsizetype letter = id.indexOf(u'D', 0, Qt::CaseInsensitive);
+                     if (letter >= 0 && (slash < 0 || letter < slash))
+                         id.remove(letter, 1);
+                     const QString padded = tools::paddedId(id, DottedVariant::Functions);
+                     entries.append({padded, u'D' + tools::unpaddedId(padded, DottedVariant::Functions)});
+                 });
     sortByKey(entries);
+    QStringList numbers;
+    numbers.reserve(entries.size());
+    for (const SortedLine& entry : entries)
+        numbers.append(entry.line);
+    const QList<NameAndDescription> datastores =
+        namesAndDescriptions(QStringLiteral("Datastore"), QStringLiteral("datastoreID"), numbers);
     QStringList lines;
-    for (const SortedLine& entry : entries) {
-        const QString& number = entry.line;
-        lines.append(tools::escapeForCSV(number, -1) + u',' + quoted(lookups::getDatastoreName(number)) +
-                     u',' + quoted(lookups::getDatastoreDescription(number)));
+    lines.reserve(numbers.size());
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const QString& number = numbers.at(i);
+        const NameAndDescription& datastore = datastores.at(i);
+        lines.append(reportWriter::bareField(number) + u',' + quoted(datastore.name) + u',' +
+                     quoted(datastore.description));
     }
     return fixedLines(QStringLiteral("Number,Name,Description"), std::move(lines));
 }
@@ -210,13 +254,14 @@ reportWriter::RowReport selectedDataflowsReport() {
     reportWriter::RowReport report;
     report.header = QStringLiteral("Acronym,Description,Parent,Target");
     report.source = [] {
-        return sharedVars::database().openRecordset(
-            QStringLiteral("SELECT Dataflow.name, Dataflow.description, Dataflow.parentID, Dataflow.targetID "
-                           "FROM Dataflow INNER JOIN RelationArchitectureDataflow "
-                           "ON Dataflow.dataflowID = RelationArchitectureDataflow.dataflowID "
-                           "WHERE RelationArchitectureDataflow.architectureSubsetID = ? "
-                           "ORDER BY Dataflow.name"),
-            db::RecordsetType::ForwardOnly, QVariantList{sharedVars::currentFassOid});
+        return reportWriter::Source{
+            QStringLiteral(
+                "SELECT Dataflow.name, Dataflow.description, Dataflow.parentID, Dataflow.targetID "
+                "FROM Dataflow INNER JOIN RelationArchitectureDataflow "
+                "ON Dataflow.dataflowID = RelationArchitectureDataflow.dataflowID "
+                "WHERE RelationArchitectureDataflow.architectureSubsetID = {Architecture Subset ID} "
+                "ORDER BY Dataflow.name"),
+            db::NamedParams{{kArchitectureSubsetID, sharedVars::currentFassOid}}};
     };
     report.fields = {{QStringLiteral("name")},
                      {QStringLiteral("description")},
@@ -249,45 +294,26 @@ const QString kSeparator = QStringLiteral(",,");
 struct Section {
     QString title;
     Body (*body)();
-    bool (*append)(const QString&, FileFailure*);
 };
 
 Body dataflowsBody() {
     return reportWriter::rowReportBody(selectedDataflowsReport());
 }
-bool appendDataflows(const QString& fileName, FileFailure* failure) {
-    return writeSelectedDataflowsReport(fileName, failure);
-}
-bool appendUserNeeds(const QString& fileName, FileFailure* failure) {
-    return writeSelectedUserNeedsReport(fileName, failure);
-}
-bool appendFunctions(const QString& fileName, FileFailure* failure) {
-    return writeSelectedFunctionsReport(fileName, failure);
-}
-bool appendDatastores(const QString& fileName, FileFailure* failure) {
-    return writeSelectedDatastoresReport(fileName, failure);
-}
-bool appendTerminatorsAndActors(const QString& fileName, FileFailure* failure) {
-    return reportPass::writeSelectedTerminatorsAndActorsReport(fileName, failure);
-}
 
 // The sections in their order; every one but the last is followed by the separator line.
 const QList<Section>& sections() {
     static const QList<Section> list{
-        {QStringLiteral("Selected User Needs:"), &selectedUserNeedsBody, &appendUserNeeds},
-        {QStringLiteral("Selected Functions:"), &selectedFunctionsBody, &appendFunctions},
-        {QStringLiteral("Selected Data Stores:"), &selectedDatastoresBody, &appendDatastores},
-        {QStringLiteral("Selected Data Flows:"), &dataflowsBody, &appendDataflows},
-        {QStringLiteral("Selected Terminators And Actors:"), &reportPass::selectedTerminatorsAndActorsBody,
-         &appendTerminatorsAndActors},
+        {QStringLiteral("Selected User Needs:"), &selectedUserNeedsBody},
+        {QStringLiteral("Selected Functions:"), &selectedFunctionsBody},
+        {QStringLiteral("Selected Data Stores:"), &selectedDatastoresBody},
+        {QStringLiteral("Selected Data Flows:"), &dataflowsBody},
+        {QStringLiteral("Selected Terminators And Actors:"), &reportPass::selectedTerminatorsAndActorsBody},
     };
     return list;
 }
 
-} // namespace
-
-void writeAllSelectedElementsReport(QIODevice& device) {
-    ReportLines out(device);
+// Each section's source is read when its turn comes, after the title before it.
+void writeSections(ReportLines& out) {
     const QList<Section>& all = sections();
     for (qsizetype i = 0; i < all.size(); ++i) {
         out.write(all.at(i).title);
@@ -297,15 +323,15 @@ void writeAllSelectedElementsReport(QIODevice& device) {
     }
 }
 
+} // namespace
+
+void writeAllSelectedElementsReport(QIODevice& device) {
+    reportWriter::writeTo(device, &writeSections);
+}
+
 bool writeAllSelectedElementsReport(const QString& fileName, FileFailure* failure) {
-    const QList<Section>& all = sections();
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        if (!appendReportLine(fileName, all.at(i).title, failure) || !all.at(i).append(fileName, failure))
-            return false;
-        if (i + 1 < all.size() && !appendReportLine(fileName, kSeparator, failure))
-            return false;
-    }
-    return true;
+    // One file made once: the five sections arrive together or not at all.
+    return reportWriter::appendToFile(fileName, &writeSections, failure);
 }
 
 } // namespace reportFass

@@ -27,9 +27,8 @@ bool writeSelectedDatastoresReport(const QString& fileName, reportWriter::FileFa
 void writeSelectedDataflowsReport(QIODevice& device);
 bool writeSelectedDataflowsReport(const QString& fileName, reportWriter::FileFailure* failure = nullptr);
 
-// The five selection reports one after the other, each under its title. The file form writes each
-// title and section by itself and stops at the first that fails: the report is written whole or
-// reported as failed.
+// The five selection reports one after the other, each under its title. The file form writes them
+// into the file as one report: whole, or not at all and reported as failed.
 void writeAllSelectedElementsReport(QIODevice& device);
 bool writeAllSelectedElementsReport(const QString& fileName, reportWriter::FileFailure* failure = nullptr);
 

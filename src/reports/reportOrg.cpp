@@ -12,10 +12,10 @@ using reportWriter::RowReport;
 namespace {
 
 // The rows of an SQL text over the Organisational tables, for the current Organisational Viewpoint.
-std::function<db::Recordset()> currentOrgRows(const QString& sql) {
+std::function<reportWriter::Source()> currentOrgRows(const QString& sql) {
     return [sql] {
-        return sharedVars::database().openRecordset(sql, db::RecordsetType::ForwardOnly,
-                                                    {int(sharedVars::currentOrgOid)});
+        return reportWriter::Source{
+            sql, db::NamedParams{{QStringLiteral("Organisation System ID"), int(sharedVars::currentOrgOid)}}};
     };
 }
 
@@ -38,7 +38,7 @@ QString allocationsSql(const QString& table, const QString& idColumn, const QStr
            QStringLiteral("ON Organisation.organisationID = RelationOrganisationElement.organisationID ") +
            QStringLiteral("INNER JOIN ") + table +
            QStringLiteral(" ON RelationOrganisationElement.elementID = ") + table + u'.' + idColumn +
-           QStringLiteral(" WHERE Organisation.organisationSystemID = ? ") +
+           QStringLiteral(" WHERE Organisation.organisationSystemID = {Organisation System ID} ") +
            QStringLiteral("ORDER BY Organisation.name, Organisation.organisationID, ") + table + u'.' +
            idColumn;
 }
@@ -90,7 +90,7 @@ RowReport organisationalDataflowsReport() {
             "ON OrganisationDataflow.organisationDataflowID = "
             "RelationDataflowOrganisationDataflow.organisationDataflowID "
             "INNER JOIN Dataflow ON Dataflow.dataflowID = RelationDataflowOrganisationDataflow.dataflowID "
-            "WHERE OrganisationDataflow.organisationSystemID = ? "
+            "WHERE OrganisationDataflow.organisationSystemID = {Organisation System ID} "
             "ORDER BY OrganisationDataflow.pdName, OrganisationDataflow.organisationDataflowID, "
             "Dataflow.name, Dataflow.dataflowID"),
         {QStringLiteral("pdName"), QStringLiteral("parentlocationname"), QStringLiteral("targetlocationname"),

@@ -15,15 +15,15 @@ namespace {
 const QString kArchitectureSubsetID = QStringLiteral("Architecture Subset ID");
 const QString kPhysicalSystemID = QStringLiteral("Physical System ID");
 
-std::function<db::Recordset()> currentFassQuery(const QString& queryName) {
+std::function<reportWriter::Source()> currentFassQuery(const QString& queryName) {
     return [queryName] {
-        return reportWriter::openStoredQuery(queryName, kArchitectureSubsetID, sharedVars::currentFassOid);
+        return reportWriter::storedQuery(queryName, kArchitectureSubsetID, sharedVars::currentFassOid);
     };
 }
 
-std::function<db::Recordset()> currentPassQuery(const QString& queryName) {
+std::function<reportWriter::Source()> currentPassQuery(const QString& queryName) {
     return [queryName] {
-        return reportWriter::openStoredQuery(queryName, kPhysicalSystemID, sharedVars::currentPassOid);
+        return reportWriter::storedQuery(queryName, kPhysicalSystemID, sharedVars::currentPassOid);
     };
 }
 

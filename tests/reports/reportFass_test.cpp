@@ -99,7 +99,7 @@ TEST_F(ReportFassTest, allSelectedElementsIsTheFiveReportsUnderTheirTitles) {
                                       QStringLiteral(",,"),
                                       QStringLiteral("Selected Terminators And Actors:"),
                                       QStringLiteral("Actor ID,Name"),
-                                      QStringLiteral("T20.1,Walker, fast"),
+                                      QStringLiteral("T20.1,\"Walker, fast\""),
                                       QStringLiteral("T20.2,"),
                                       QString(),
                                       QString(),
@@ -107,21 +107,20 @@ TEST_F(ReportFassTest, allSelectedElementsIsTheFiveReportsUnderTheirTitles) {
                                       QStringLiteral("T20,Outside")});
     EXPECT_EQ(bytesOf([](QIODevice& d) { reportFass::writeAllSelectedElementsReport(d); }), expected);
 
-    // The file form writes the same, section by section, and twice gives everything twice.
+    // The file form writes the same, and twice gives everything twice.
     const QString path = reportPath(QStringLiteral("all.csv"));
     ASSERT_TRUE(reportFass::writeAllSelectedElementsReport(path));
     ASSERT_TRUE(reportFass::writeAllSelectedElementsReport(path));
     EXPECT_EQ(fileBytes(path), expected + expected);
 }
 
-TEST_F(ReportFassTest, allSelectedElementsStopsAtTheFirstSectionThatFails) {
+TEST_F(ReportFassTest, allSelectedElementsWithASectionThatFailsWritesNothing) {
     addUserNeeds();
     database->deleteQueryDef(QStringLiteral("qryRepSelectedDS"));
     const QString path = reportPath(QStringLiteral("all.csv"));
     EXPECT_THROW(reportFass::writeAllSelectedElementsReport(path), db::Error);
-    const QByteArray written = fileBytes(path);
-    EXPECT_TRUE(written.endsWith("Selected Data Stores:\r\n")) << written.toStdString();
-    EXPECT_FALSE(written.contains("Selected Data Flows:"));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QDir(output.path()).isEmpty());
 }
 
 TEST_F(ReportFassTest, appendReportLineAddsOneLineOrNothing) {

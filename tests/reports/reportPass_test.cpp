@@ -18,8 +18,8 @@ protected:
 TEST_F(ReportPassTest, terminatorsAndActorsAreWrittenBareActorsFirst) {
     EXPECT_EQ(bytesOf([](QIODevice& d) { reportPass::writeSelectedTerminatorsAndActorsReport(d); }),
               crlf({QStringLiteral("Actor ID,Name"),
-                    // A comma in a name stays as it is, so that line holds one field more.
-                    QStringLiteral("T20.1,Walker, fast"),
+                    // A name with a comma is quoted, so that it stays one field.
+                    QStringLiteral("T20.1,\"Walker, fast\""),
                     // No Actor row: no name.
                     QStringLiteral("T20.2,"), QString(), QString(), QStringLiteral("Terminator ID,Name"),
                     QStringLiteral("T20,Outside")}));

@@ -64,7 +64,7 @@ TEST_F(ReportWriterTest, aFileThatCannotBeOpenedGivesFalseWithTheSystemsReasonAn
     EXPECT_GT(failure.description.size(), path.size() + 2);
 }
 
-TEST_F(ReportWriterTest, aFailingBodyClosesTheFileAndTravelsOnWithWhatWasWrittenKept) {
+TEST_F(ReportWriterTest, aFailingBodyTravelsOnAndLeavesTheFileAsItWasAndFree) {
     const QString path = reportPath(QStringLiteral("r.csv"));
     EXPECT_THROW(reportWriter::appendToFile(path,
                                             [](ReportLines& out) {
@@ -72,9 +72,10 @@ TEST_F(ReportWriterTest, aFailingBodyClosesTheFileAndTravelsOnWithWhatWasWritten
                                                 throw db::Error(db::errItemNotFound, QStringLiteral("gone"));
                                             }),
                  db::Error);
-    // The file is free again: the next report goes after the first one's lines.
+    // A report appears whole or not at all: nothing of it is there, and the file is free again.
+    EXPECT_FALSE(QFile::exists(path));
     ASSERT_TRUE(reportWriter::appendToFile(path, twoLines(QStringLiteral("a"), QStringLiteral("b"))));
-    EXPECT_EQ(fileBytes(path), QByteArray("header\r\na\r\nb\r\n"));
+    EXPECT_EQ(fileBytes(path), QByteArray("a\r\nb\r\n"));
 }
 
 TEST_F(ReportWriterTest, aDeviceThatRefusesALineThrowsWithItsText) {
@@ -105,9 +106,7 @@ TEST_F(ReportWriterTest, aFileThatCannotTakeTheLinesIsAFailureNeverASavedReport)
 reportWriter::RowReport rowsOf(const QString& select) {
     reportWriter::RowReport report;
     report.header = QStringLiteral("A,B");
-    report.source = [select] {
-        return sharedVars::database().openRecordset(select, db::RecordsetType::ForwardOnly);
-    };
+    report.source = [select] { return reportWriter::Source{select, {}}; };
     report.fields = {{QStringLiteral("a")}, {QStringLiteral("b")}};
     return report;
 }
@@ -120,11 +119,13 @@ TEST_F(ReportWriterTest, quotedFieldsDoubleTheirQuotesAndANullIsAnEmptyField) {
                     QStringLiteral("\"1\",\"b\"")}));
 }
 
-TEST_F(ReportWriterTest, bareFieldsAreWrittenAsTheyAre) {
-    auto report = rowsOf(QStringLiteral("SELECT 'say \"x\", then' AS a, NULL AS b"));
+TEST_F(ReportWriterTest, bareFieldsAreWrittenAsTheyAreUnlessThatWouldSplitThem) {
+    auto report =
+        rowsOf(QStringLiteral("SELECT 'plain 100%' AS a, NULL AS b UNION ALL SELECT 'say \"x\", then', 'x'"));
     report.quoting = reportWriter::Quoting::Bare;
     EXPECT_EQ(bytesOf([&](QIODevice& d) { reportWriter::writeRowReport(report, d); }),
-              crlf({QStringLiteral("A,B"), QStringLiteral("say \"x\", then,")}));
+              crlf({QStringLiteral("A,B"), QStringLiteral("plain 100%,"),
+                    QStringLiteral("\"say \"\"x\"\", then\",x")}));
 }
 
 TEST_F(ReportWriterTest, aRowWithoutItsRequiredValueIsLeftOutAndQuotesCanBecomeApostrophes) {

@@ -7,6 +7,8 @@ list(APPEND TAVIK_TEST_REPORTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frmRep_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmReportSaved_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sampleReports_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/reportFaults_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/export/exportCopy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/export/frmExport_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/export/exportFaults_test.cpp
 )

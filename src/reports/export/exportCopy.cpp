@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QVariantList>
 
 #include <cerrno>
 #include <cstdio>
@@ -55,56 +54,63 @@ const QStringList& emptiedTables() {
     return tables;
 }
 
-// The tables whose rows of the Functional Viewpoint are kept, in the order in which they are copied.
-const QStringList& functionalTables() {
-    static const QStringList tables{
-        QStringLiteral("ArchitectureSubset"),           QStringLiteral("RelationArchitectureActor"),
-        QStringLiteral("RelationArchitectureDataflow"), QStringLiteral("RelationArchitectureDatastore"),
-        QStringLiteral("RelationArchitectureFunction"), QStringLiteral("RelationArchitectureTerminator"),
-        QStringLiteral("RelationArchitectureUserNeed"), QStringLiteral("PhysicalSystem")};
-    return tables;
-}
-
 void deleteAllRows(const QString& table, db::Database& database) {
     database.execute(QStringLiteral("DELETE FROM ") + sqlText::quoteIdentifier(table));
 }
 
-// The rows of one table that meet a condition, read from the source and inserted into the copy with
-// every value bound: texts keep their quotes, Nulls stay Null, and every column is named.
-void copyRows(const QString& table, const QString& condition, const QVariant& value, db::Database& source,
-              db::Database& copy) {
-    db::Recordset rows = source.openRecordset(QStringLiteral("SELECT * FROM ") +
-                                                  sqlText::quoteIdentifier(table) + u' ' + condition,
-                                              db::RecordsetType::Snapshot, QVariantList{value});
-    if (rows.eof())
-        return;
-    QStringList columns;
-    QStringList marks;
-    for (int i = 0; i < rows.fieldCount(); ++i) {
-        columns.append(sqlText::quoteIdentifier(rows.fieldName(i)));
-        marks.append(QStringLiteral("?"));
-    }
-    const QString insert = QStringLiteral("INSERT INTO ") + sqlText::quoteIdentifier(table) +
-                           QStringLiteral(" (") + columns.join(QStringLiteral(", ")) +
-                           QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + u')';
-    for (; !rows.eof(); rows.moveNext()) {
-        QVariantList values;
-        values.reserve(rows.fieldCount());
-        for (int i = 0; i < rows.fieldCount(); ++i)
-            values.append(rows.value(i));
-        copy.execute(insert, values);
-    }
+// The rows that the copy keeps of each table, in the order in which they are put back: those of the
+// Functional Viewpoint, of the Physical Viewpoints based on it, and the contents of the kept Physical
+// Viewpoint (its Sub-systems, their allocations and Modules, its physical data flows and what they
+// carry, the allocations to its Modules).
+struct KeptRows {
+    QString table;
+    QString condition;
+};
+
+const QString kOfFass = QStringLiteral("architectureSubsetID = {Architecture Subset ID}");
+const QString kOfPass = QStringLiteral("physicalSystemID = {Physical System ID}");
+const QString kOfItsSubSystems =
+    QStringLiteral("subsystemID IN (SELECT subsystemID FROM main.SubSystem WHERE physicalSystemID = "
+                   "{Physical System ID})");
+
+const QList<KeptRows>& keptRows() {
+    static const QList<KeptRows> kept{
+        {QStringLiteral("ArchitectureSubset"), kOfFass},
+        {QStringLiteral("RelationArchitectureActor"), kOfFass},
+        {QStringLiteral("RelationArchitectureDataflow"), kOfFass},
+        {QStringLiteral("RelationArchitectureDatastore"), kOfFass},
+        {QStringLiteral("RelationArchitectureFunction"), kOfFass},
+        {QStringLiteral("RelationArchitectureTerminator"), kOfFass},
+        {QStringLiteral("RelationArchitectureUserNeed"), kOfFass},
+        {QStringLiteral("PhysicalSystem"), kOfFass},
+        {QStringLiteral("SubSystem"), kOfPass},
+        {QStringLiteral("RelationSubsystemElement"), kOfItsSubSystems},
+        {QStringLiteral("Module"), kOfItsSubSystems},
+        {QStringLiteral("PhysicalDataflow"), kOfPass},
+        {QStringLiteral("RelationDataflowPhysicalDataflow"),
+         QStringLiteral("physicalDataflowID IN (SELECT physicalDataflowID FROM main.PhysicalDataflow "
+                        "WHERE physicalSystemID = {Physical System ID})")},
+        {QStringLiteral("RelationModuleElement"),
+         QStringLiteral("moduleID IN (SELECT Module.moduleID FROM main.SubSystem INNER JOIN main.Module "
+                        "ON SubSystem.subsystemID = Module.subsystemID "
+                        "WHERE SubSystem.physicalSystemID = {Physical System ID})")},
+    };
+    return kept;
 }
 
-// The first column of every row of a list read from the source, in the order returned; a Null
-// identifier stands as the empty text, a number as its number.
-QVariantList listOf(db::Database& source, const QString& sql, qint16 physicalSystemID, bool asText) {
-    db::Recordset rows =
-        source.openRecordset(sql, db::RecordsetType::Snapshot, QVariantList{int(physicalSystemID)});
-    QVariantList ids;
-    for (; !rows.eof(); rows.moveNext())
-        ids.append(asText ? QVariant(rows.text(0)) : rows.value(0));
-    return ids;
+QString keptTable(qsizetype index) {
+    return QStringLiteral("tavik_kept_%1").arg(index);
+}
+
+// Puts the kept rows of one table back, every column named.
+void putBack(db::Database& copy, const QString& table, qsizetype index) {
+    const QString quoted = sqlText::quoteIdentifier(table);
+    QStringList columns;
+    for (const QString& column : copy.columnNames(QStringLiteral("SELECT * FROM main.") + quoted, {}))
+        columns.append(sqlText::quoteIdentifier(column));
+    const QString list = columns.join(QStringLiteral(", "));
+    copy.execute(QStringLiteral("INSERT INTO main.") + quoted + QStringLiteral(" (") + list +
+                 QStringLiteral(") SELECT ") + list + QStringLiteral(" FROM temp.") + keptTable(index));
 }
 
 QString failureText(const std::exception_ptr& failure) {
@@ -188,44 +194,27 @@ QString targetPathFor(const QString& typed) {
     return path + kSqliteSuffix;
 }
 
-void reduceCopy(db::Database& source, db::Database& copy, const QString& architectureSubsetID,
-                qint16 physicalSystemID) {
+void reduceCopy(db::Database& copy, const QString& architectureSubsetID, qint16 physicalSystemID) {
+    const QList<KeptRows>& kept = keptRows();
+    // The kept rows are set aside first, each table's by one statement, before anything is emptied.
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const bool ofFass = kept.at(i).condition == kOfFass;
+        copy.execute(
+            QStringLiteral("CREATE TEMP TABLE ") + keptTable(i) + QStringLiteral(" AS SELECT * FROM main.") +
+                sqlText::quoteIdentifier(kept.at(i).table) + QStringLiteral(" WHERE ") + kept.at(i).condition,
+            ofFass ? db::NamedParams{{QStringLiteral("Architecture Subset ID"), architectureSubsetID}}
+                   : db::NamedParams{{QStringLiteral("Physical System ID"), int(physicalSystemID)}});
+    }
     for (const QString& table : emptiedTables())
         deleteAllRows(table, copy);
-
-    for (const QString& table : functionalTables())
-        copyRows(table, QStringLiteral("WHERE architectureSubsetID = ?"), architectureSubsetID, source, copy);
-
-    const QVariant passNumber = int(physicalSystemID);
-    copyRows(QStringLiteral("SubSystem"), QStringLiteral("WHERE physicalSystemID = ?"), passNumber, source,
-             copy);
-    const QVariantList subsystems =
-        listOf(source, QStringLiteral("SELECT subsystemID FROM SubSystem WHERE physicalSystemID = ?"),
-               physicalSystemID, true);
-    for (const QVariant& subsystem : subsystems)
-        copyRows(QStringLiteral("RelationSubsystemElement"), QStringLiteral("WHERE subsystemID = ?"),
-                 subsystem, source, copy);
-    for (const QVariant& subsystem : subsystems)
-        copyRows(QStringLiteral("Module"), QStringLiteral("WHERE subsystemID = ?"), subsystem, source, copy);
-
-    copyRows(QStringLiteral("PhysicalDataflow"), QStringLiteral("WHERE physicalSystemID = ?"), passNumber,
-             source, copy);
-    const QVariantList flows = listOf(
-        source, QStringLiteral("SELECT physicalDataflowID FROM PhysicalDataflow WHERE physicalSystemID = ?"),
-        physicalSystemID, false);
-    for (const QVariant& flow : flows)
-        copyRows(QStringLiteral("RelationDataflowPhysicalDataflow"),
-                 QStringLiteral("WHERE physicalDataflowID = ?"), flow, source, copy);
-
-    deleteAllRows(QStringLiteral("RelationModuleElement"), copy);
-    const QVariantList modules = listOf(
-        source,
-        QStringLiteral("SELECT Module.moduleID FROM SubSystem INNER JOIN Module ON SubSystem.subsystemID = "
-                       "Module.subsystemID WHERE SubSystem.physicalSystemID = ?"),
-        physicalSystemID, true);
-    for (const QVariant& module : modules)
-        copyRows(QStringLiteral("RelationModuleElement"), QStringLiteral("WHERE moduleID = ?"), module,
-                 source, copy);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        // The allocations to Modules are emptied only now, just before their rows go back.
+        if (kept.at(i).table == QStringLiteral("RelationModuleElement"))
+            deleteAllRows(kept.at(i).table, copy);
+        putBack(copy, kept.at(i).table, i);
+    }
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        copy.execute(QStringLiteral("DROP TABLE temp.") + keptTable(i));
 }
 
 Result exportDatabase(const QString& typed) {
@@ -272,7 +261,7 @@ Result exportDatabase(const QString& typed) {
     }
     try {
         db::Transaction transaction(*copy);
-        reduceCopy(*source, *copy, architectureSubsetID, physicalSystemID);
+        reduceCopy(*copy, architectureSubsetID, physicalSystemID);
         transaction.commit();
         copy->close();
     } catch (...) {

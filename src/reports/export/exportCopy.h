@@ -50,11 +50,11 @@ struct Result {
 // until then, and a copy that fails on the way is removed again. Shows nothing and never throws.
 Result exportDatabase(const QString& typed);
 
-// Empties the Viewpoint tables of `copy` and copies into them, from `source`, the rows of the
-// Functional Viewpoint architectureSubsetID, of the Physical Viewpoints based on it and the contents
-// of the Physical Viewpoint physicalSystemID. Every value is bound, so each arrives as it is stored.
+// Empties the Viewpoint tables of `copy`, a copy of the open database just made, and puts back the
+// rows of the Functional Viewpoint architectureSubsetID, of the Physical Viewpoints based on it and
+// the contents of the Physical Viewpoint physicalSystemID as the copy held them, so every value
+// arrives as it is stored. One statement per table sets its rows aside, one puts them back.
 // The caller holds the transaction on `copy`. Throws db::Error on the first failing statement.
-void reduceCopy(db::Database& source, db::Database& copy, const QString& architectureSubsetID,
-                qint16 physicalSystemID);
+void reduceCopy(db::Database& copy, const QString& architectureSubsetID, qint16 physicalSystemID);
 
 } // namespace exportCopy
