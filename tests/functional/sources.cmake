@@ -33,6 +33,7 @@ set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/generator/sampleViewpoints
 # The wizard and its windows under faults: other programs at the file, odd identifiers and names.
 list(APPEND TAVIK_TEST_FUNCTIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/steps/saveUnderFaults_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/saveDifference_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/steps/stepFaults_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/management/openUnderFaults_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/check/missingElementsFaults_test.cpp

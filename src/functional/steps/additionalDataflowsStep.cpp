@@ -3,6 +3,10 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace functional {
 
 AdditionalDataflowsStep::AdditionalDataflowsStep() : DataflowListStep(StepId::AdditionalDataFlows) {}
@@ -40,19 +44,37 @@ ButtonStates AdditionalDataflowsStep::buttonStates() const {
 }
 
 void AdditionalDataflowsStep::writeSelection(db::Database& database, const QString& architectureSubsetID) {
-    // By the number that each entry kept, never by its shown name.
-    for (const StepNode& entry : std::as_const(m_chosen))
-        insertUnlessRefused(
-            database,
-            QStringLiteral("INSERT INTO RelationArchitectureDataflow (architectureSubsetID, dataflowID) "
-                           "SELECT ?, Dataflow.dataflowID FROM Dataflow WHERE Dataflow.dataflowID = ? "
-                           "AND NOT EXISTS (SELECT 1 FROM RelationArchitectureDataflow "
-                           "WHERE architectureSubsetID = ? AND dataflowID = ?)"),
-            {architectureSubsetID, dataflowNumber(entry), architectureSubsetID, dataflowNumber(entry)});
-    for (const StepNode& entry : std::as_const(m_offered))
-        database.execute(QStringLiteral("DELETE FROM RelationArchitectureDataflow "
-                                        "WHERE architectureSubsetID = ? AND dataflowID = ?"),
-                         {architectureSubsetID, dataflowNumber(entry)});
+    // Each chosen Data Flow that the Viewpoint does not hold is inserted, and the Viewpoint's rows of
+    // each offered one are deleted; the Data Flows that already stand as chosen are left alone, so
+    // that only what changed is written. By the number that each entry kept, never by its shown name.
+    // (Data Flow number, rowid) of the Viewpoint's rows, sorted by number.
+    std::vector<std::pair<qint64, qint64>> held;
+    database.forEachRow(
+        QStringLiteral("SELECT dataflowID, rowid FROM RelationArchitectureDataflow "
+                       "WHERE architectureSubsetID = {Viewpoint} AND typeof(dataflowID) = 'integer'"),
+        {{QStringLiteral("Viewpoint"), architectureSubsetID}},
+        [&held](const db::RowReader& row) { held.emplace_back(row.integer(0), row.integer(1)); });
+    std::sort(held.begin(), held.end());
+    const auto rowsOf = [&held](qint64 number) {
+        return std::equal_range(held.begin(), held.end(), std::pair<qint64, qint64>(number, 0),
+                                [](const auto& a, const auto& b) { return a.first < b.first; });
+    };
+    for (const StepNode& entry : std::as_const(m_chosen)) {
+        const auto rows = rowsOf(dataflowNumber(entry));
+        if (rows.first == rows.second)
+            insertUnlessRefused(
+                database,
+                QStringLiteral("INSERT INTO RelationArchitectureDataflow (architectureSubsetID, "
+                               "dataflowID) SELECT ?, Dataflow.dataflowID FROM Dataflow "
+                               "WHERE Dataflow.dataflowID = ?"),
+                {architectureSubsetID, dataflowNumber(entry)});
+    }
+    for (const StepNode& entry : std::as_const(m_offered)) {
+        const auto rows = rowsOf(dataflowNumber(entry));
+        for (auto row = rows.first; row != rows.second; ++row)
+            database.execute(QStringLiteral("DELETE FROM RelationArchitectureDataflow WHERE rowid = ?"),
+                             {row->second});
+    }
 }
 
 } // namespace functional

@@ -28,16 +28,23 @@ void DataflowsStep::fill() {
 }
 
 void DataflowsStep::writeSelection(db::Database& database, const QString& architectureSubsetID) {
-    database.executeQuery(QStringLiteral("qryDeleteDataflow"), {{subsetParameter, architectureSubsetID}});
-    // By the number that each entry kept: a renamed Data Flow, or one whose name another shares, is
-    // saved as the one that was chosen. A Data Flow that has left the reference architecture since
-    // the step opened gets no row.
+    // What qryDeleteDataflow followed by one insert per chosen entry would leave, written as the
+    // difference from what is stored: an unchanged selection writes nothing. By the number that each
+    // entry kept: a renamed Data Flow, or one whose name another shares, is saved as the one that was
+    // chosen. A Data Flow that has left the reference architecture since the step opened gets no
+    // row, and loses the one it had.
+    QVariantList chosen;
+    chosen.reserve(m_chosen.size());
     for (const StepNode& entry : std::as_const(m_chosen))
-        insertUnlessRefused(
-            database,
-            QStringLiteral("INSERT INTO RelationArchitectureDataflow (architectureSubsetID, dataflowID) "
-                           "SELECT ?, Dataflow.dataflowID FROM Dataflow WHERE Dataflow.dataflowID = ?"),
-            {architectureSubsetID, dataflowNumber(entry)});
+        chosen.append(dataflowNumber(entry));
+    writeDifference(database,
+                    {QStringLiteral("RelationArchitectureDataflow"), QStringLiteral("dataflowID"),
+                     QStringLiteral("INSERT INTO RelationArchitectureDataflow (architectureSubsetID, "
+                                    "dataflowID) SELECT ?, Dataflow.dataflowID FROM Dataflow "
+                                    "WHERE Dataflow.dataflowID = ?"),
+                     QStringLiteral("LEFT JOIN Dataflow ON Dataflow.dataflowID = r.dataflowID"),
+                     QStringLiteral("Dataflow.dataflowID IS NOT NULL")},
+                    architectureSubsetID, chosen);
 }
 
 } // namespace functional

@@ -212,13 +212,20 @@ void DatastoresStep::describeDatastore(const QString& datastoreID) {
 }
 
 void DatastoresStep::writeSelection(db::Database& database, const QString& architectureSubsetID) {
-    database.executeQuery(QStringLiteral("qryDeleteDatastorefromArch"),
-                          {{subsetParameter, architectureSubsetID}});
+    // What qryDeleteDatastorefromArch followed by one insert per chosen entry would leave, written as
+    // the difference from what is stored.
+    QVariantList chosen;
+    chosen.reserve(m_chosen.size());
     for (const StepNode& entry : std::as_const(m_chosen))
-        insertUnlessRefused(database,
-                            QStringLiteral("INSERT INTO RelationArchitectureDatastore (architectureSubsetID, "
-                                           "datastoreID) VALUES (?, ?)"),
-                            {architectureSubsetID, entry.key});
+        chosen.append(entry.key);
+    writeDifference(database,
+                    {QStringLiteral("RelationArchitectureDatastore"),
+                     QStringLiteral("datastoreID"),
+                     QStringLiteral("INSERT INTO RelationArchitectureDatastore (architectureSubsetID, "
+                                    "datastoreID) VALUES (?, ?)"),
+                     {},
+                     {}},
+                    architectureSubsetID, chosen);
 }
 
 } // namespace functional

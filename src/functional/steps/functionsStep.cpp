@@ -163,14 +163,20 @@ void FunctionsStep::RemoveFromSelectedFunctionList(const QString& functionID) {
 }
 
 void FunctionsStep::writeSelection(db::Database& database, const QString& architectureSubsetID) {
-    database.executeQuery(QStringLiteral("qryDeletingF"),
-                          {{QStringLiteral("Architecture Subset ID"), architectureSubsetID}});
+    // What qryDeletingF followed by one insert per chosen entry would leave, written as the
+    // difference from what is stored: an unchanged selection writes nothing.
+    QVariantList chosen;
+    chosen.reserve(m_chosen.size());
     for (const StepNode& entry : std::as_const(m_chosen))
-        insertUnlessRefused(
-            database,
-            QStringLiteral("INSERT INTO RelationArchitectureFunction (architectureSubsetID, functionID) "
-                           "VALUES (?, ?)"),
-            {architectureSubsetID, tools::trimBlanks(entry.text)});
+        chosen.append(tools::trimBlanks(entry.text));
+    writeDifference(database,
+                    {QStringLiteral("RelationArchitectureFunction"),
+                     QStringLiteral("functionID"),
+                     QStringLiteral("INSERT INTO RelationArchitectureFunction (architectureSubsetID, "
+                                    "functionID) VALUES (?, ?)"),
+                     {},
+                     {}},
+                    architectureSubsetID, chosen);
 }
 
 } // namespace functional

@@ -5,6 +5,7 @@
 #include "platform/ports.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace functional {
 
@@ -128,7 +129,178 @@ bool isRefusedRow(const db::Error& error) {
     return (error.number() & 0xff) == 19 || error.number() == db::errRelationViolated;
 }
 
+void insertRefusable(db::Database& database, const QString& sql, const QVariantList& params) {
+    try {
+        database.execute(sql, params);
+    } catch (const db::Error& error) {
+        if (!isRefusedRow(error))
+            throw;
+    }
+}
+
+bool isIntegral(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+namespace selectionDifference {
+
+Key keyOf(const QVariant& value) {
+    Key key;
+    if (isIntegral(value)) {
+        key.kind = Key::Kind::Number;
+        key.number = value.toLongLong();
+    } else if (value.typeId() == QMetaType::QString) {
+        key.kind = Key::Kind::Text;
+        key.text = value.toString();
+        // Shared with the value unless a letter must be folded.
+        const auto upper =
+            std::find_if(key.text.cbegin(), key.text.cend(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+        if (upper != key.text.cend()) {
+            for (QChar& c : key.text) {
+                if (c >= u'A' && c <= u'Z')
+                    c = QChar(c.unicode() + (u'a' - u'A'));
+            }
+        }
+    }
+    return key;
+}
+
+bool sameValue(const QVariant& stored, const QVariant& chosen) {
+    if (isIntegral(stored) && isIntegral(chosen))
+        return stored.toLongLong() == chosen.toLongLong();
+    if (stored.typeId() == QMetaType::QString && chosen.typeId() == QMetaType::QString)
+        return stored.toString() == chosen.toString();
+    return false;
+}
+
+namespace {
+
+bool keyLess(const Key& a, const Key& b) {
+    if (a.kind != b.kind)
+        return a.kind < b.kind;
+    if (a.number != b.number)
+        return a.number < b.number;
+    return QtPrivate::compareStrings(a.text, b.text, Qt::CaseSensitive) < 0;
+}
+
+// The chosen values by key, each key with the place of its first value in the chosen list; sorted
+// once, so that a selection of tens of thousands of values costs a few allocations, not one each.
+class FirstOfKey {
+public:
+    explicit FirstOfKey(const QVariantList& chosen) {
+        m_entries.reserve(size_t(chosen.size()));
+        for (qsizetype i = 0; i < chosen.size(); ++i) {
+            Key key = keyOf(chosen.at(i));
+            if (key.kind != Key::Kind::None)
+                m_entries.push_back({std::move(key), i});
+        }
+        std::stable_sort(m_entries.begin(), m_entries.end(),
+                         [](const Entry& a, const Entry& b) { return keyLess(a.key, b.key); });
+        // The first value of each key stays: stable sorting kept the chosen order within a key.
+        m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
+                                    [](const Entry& a, const Entry& b) { return a.key == b.key; }),
+                        m_entries.end());
+    }
+    // The place of the first chosen value with that key, or -1.
+    qsizetype find(const Key& key) const {
+        const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                         [](const Entry& e, const Key& k) { return keyLess(e.key, k); });
+        return at != m_entries.end() && at->key == key ? at->place : -1;
+    }
+
+private:
+    struct Entry {
+        Key key;
+        qsizetype place;
+    };
+    std::vector<Entry> m_entries;
+};
+
+} // namespace
+
+Plan plan(const QList<StoredRow>& stored, const QVariantList& chosen) {
+    // Of the chosen values with one key, the rewrite inserts the first; the table refuses the rest.
+    const FirstOfKey firstOfKey(chosen);
+    Plan result;
+    // The chosen values that a kept row stands for, by their place in the chosen list.
+    std::vector<bool> kept(size_t(chosen.size()), false);
+    for (const StoredRow& row : stored) {
+        bool keep = false;
+        if (row.insertable && row.sameViewpoint) {
+            const qsizetype first = firstOfKey.find(keyOf(row.value));
+            keep = first >= 0 && sameValue(row.value, chosen.at(first));
+            if (keep) {
+                kept[size_t(first)] = true;
+                ++result.kept;
+            }
+        }
+        if (!keep)
+            result.deletes.append(row.rowId);
+    }
+    result.deleteAll = !stored.isEmpty() && result.kept == 0;
+    // A value whose key a kept row holds would be refused by the table's key, as the rewrite's second
+    // value of that key is; the others are inserted in the chosen order.
+    for (qsizetype i = 0; i < chosen.size(); ++i) {
+        if (result.kept > 0) {
+            const qsizetype first = firstOfKey.find(keyOf(chosen.at(i)));
+            if (first >= 0 && kept[size_t(first)])
+                continue;
+        }
+        result.inserts.append(chosen.at(i));
+    }
+    return result;
+}
+
+Plan write(db::Database& database, const Table& table, const QString& viewpoint, const QVariantList& chosen) {
+    const QString insertable =
+        table.insertableCondition.isEmpty() ? QStringLiteral("1") : table.insertableCondition;
+    const QString value = QStringLiteral("r.") + table.column;
+    QList<StoredRow> stored;
+    // The rows of the Viewpoint are those that deleting "WHERE architectureSubsetID = ?" removes,
+    // compared as the column compares; whether each is under the identifier byte for byte (a text
+    // column holds no number, and a blob equals no text), and the kind of its value, the engine says.
+    database.forEachRow(
+        QStringLiteral("SELECT r.rowid, r.architectureSubsetID = {Viewpoint} COLLATE BINARY, typeof(") +
+            value + QStringLiteral("), ") + value + QStringLiteral(", ") + insertable +
+            QStringLiteral(" FROM ") + table.name + QStringLiteral(" AS r ") + table.insertableJoin +
+            QStringLiteral(" WHERE r.architectureSubsetID = {Viewpoint}"),
+        {{QStringLiteral("Viewpoint"), viewpoint}}, [&stored](const db::RowReader& row) {
+            const QByteArrayView kind = row.utf8(2);
+            QVariant value;
+            if (kind == "integer")
+                value = row.integer(3);
+            else if (kind == "text")
+                value = row.text(3);
+            stored.append(StoredRow{row.integer(0), row.integer(1) != 0, value, row.integer(4) != 0});
+        });
+
+    const Plan result = plan(stored, chosen);
+    if (result.deleteAll) {
+        database.execute(QStringLiteral("DELETE FROM ") + table.name +
+                             QStringLiteral(" WHERE architectureSubsetID = ?"),
+                         {viewpoint});
+    } else {
+        const QString deleteSql =
+            QStringLiteral("DELETE FROM ") + table.name + QStringLiteral(" WHERE rowid = ?");
+        for (const qint64 rowId : result.deletes)
+            database.execute(deleteSql, {rowId});
+    }
+    for (const QVariant& v : result.inserts)
+        insertRefusable(database, table.insertSql, {viewpoint, v});
+    return result;
+}
+
+} // namespace selectionDifference
 
 SelectionStep::SelectionStep(StepId id) : m_definition(stepDefinition(id)) {
     m_offeredCaption = m_definition.offeredCaption;
@@ -448,14 +620,14 @@ void SelectionStep::removeTickedIntoTree(tools::DottedVariant order,
     m_secondBoxLines.clear();
 }
 
+void SelectionStep::writeDifference(db::Database& database, const selectionDifference::Table& table,
+                                    const QString& architectureSubsetID, const QVariantList& chosen) {
+    selectionDifference::write(database, table, architectureSubsetID, chosen);
+}
+
 void SelectionStep::insertUnlessRefused(db::Database& database, const QString& sql,
                                         const QVariantList& params) {
-    try {
-        database.execute(sql, params);
-    } catch (const db::Error& error) {
-        if (!isRefusedRow(error))
-            throw;
-    }
+    insertRefusable(database, sql, params);
 }
 
 } // namespace functional

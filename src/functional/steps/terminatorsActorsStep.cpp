@@ -258,30 +258,31 @@ ButtonStates TerminatorsActorsStep::buttonStates() const {
 }
 
 void TerminatorsActorsStep::writeSelection(db::Database& database, const QString& architectureSubsetID) {
-    // Every row of the Viewpoint goes, however many there are; a row that cannot be deleted fails the
-    // save as a whole rather than staying behind beside the new selection.
-    database.execute(
-        QStringLiteral("DELETE FROM RelationArchitectureTerminator WHERE architectureSubsetID = ?"),
-        {architectureSubsetID});
-    database.execute(QStringLiteral("DELETE FROM RelationArchitectureActor WHERE architectureSubsetID = ?"),
-                     {architectureSubsetID});
-    // Each identifier is stored as it is: an end "T3 " stays "T3 ", the identifier that its Data Flow
-    // names.
-    for (const StepNode& entry : std::as_const(m_chosen)) {
-        const QString& id = entry.text;
-        if (isActorIdentifier(id))
-            insertUnlessRefused(
-                database,
-                QStringLiteral("INSERT INTO RelationArchitectureActor (architectureSubsetID, actorID) "
-                               "VALUES (?, ?)"),
-                {architectureSubsetID, id});
-        else
-            insertUnlessRefused(
-                database,
-                QStringLiteral("INSERT INTO RelationArchitectureTerminator (architectureSubsetID, "
-                               "terminatorID) VALUES (?, ?)"),
-                {architectureSubsetID, id});
-    }
+    // What deleting every row of the Viewpoint in both tables, however many there are, and inserting
+    // each chosen entry into its table would leave, written as the difference from what is stored;
+    // a row that cannot be deleted fails the save as a whole rather than staying behind beside the
+    // new selection. Each identifier is stored as it is: an end "T3 " stays "T3 ", the identifier
+    // that its Data Flow names.
+    QVariantList terminators;
+    QVariantList actors;
+    for (const StepNode& entry : std::as_const(m_chosen))
+        (isActorIdentifier(entry.text) ? actors : terminators).append(entry.text);
+    writeDifference(database,
+                    {QStringLiteral("RelationArchitectureTerminator"),
+                     QStringLiteral("terminatorID"),
+                     QStringLiteral("INSERT INTO RelationArchitectureTerminator (architectureSubsetID, "
+                                    "terminatorID) VALUES (?, ?)"),
+                     {},
+                     {}},
+                    architectureSubsetID, terminators);
+    writeDifference(database,
+                    {QStringLiteral("RelationArchitectureActor"),
+                     QStringLiteral("actorID"),
+                     QStringLiteral("INSERT INTO RelationArchitectureActor (architectureSubsetID, actorID) "
+                                    "VALUES (?, ?)"),
+                     {},
+                     {}},
+                    architectureSubsetID, actors);
 }
 
 } // namespace functional

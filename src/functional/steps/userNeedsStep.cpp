@@ -205,15 +205,20 @@ int UserNeedsStep::statusThatCounts() const {
 }
 
 void UserNeedsStep::writeSelection(db::Database& database, const QString& architectureSubsetID) {
-    database.execute(
-        QStringLiteral("DELETE FROM RelationArchitectureUserNeed WHERE architectureSubsetID = ?"),
-        {architectureSubsetID});
+    // What deleting the Viewpoint's rows and inserting every chosen entry would leave, written as
+    // the difference from what is stored.
+    QVariantList chosen;
+    chosen.reserve(m_chosen.size());
     for (const StepNode& entry : std::as_const(m_chosen))
-        insertUnlessRefused(
-            database,
-            QStringLiteral("INSERT INTO RelationArchitectureUserNeed (architectureSubsetID, userNeedID) "
-                           "VALUES (?, ?)"),
-            {architectureSubsetID, entry.text});
+        chosen.append(entry.text);
+    writeDifference(database,
+                    {QStringLiteral("RelationArchitectureUserNeed"),
+                     QStringLiteral("userNeedID"),
+                     QStringLiteral("INSERT INTO RelationArchitectureUserNeed (architectureSubsetID, "
+                                    "userNeedID) VALUES (?, ?)"),
+                     {},
+                     {}},
+                    architectureSubsetID, chosen);
 }
 
 } // namespace functional
