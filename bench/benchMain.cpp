@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
             main.show();
             registerStepBenchmarks();
             registerCheckBenchmarks();
+            registerSecondHalfBenchmarks();
             benchmark::RunSpecifiedBenchmarks();
             sharedVars::exitMode = sharedVars::exitSessionEnd;
         }

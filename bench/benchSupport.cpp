@@ -3,9 +3,11 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
@@ -31,6 +33,9 @@ struct Figure {
     double floorNs = 0;
     int rows = 0;
     bool measured = false;
+    // Every iteration of every repetition (--benchmark_repetitions): the figure is their median.
+    std::vector<double> allActionNs;
+    std::vector<double> allFloorNs;
 };
 
 // subject -> action -> scale -> figure, in the order of registration.
@@ -95,9 +100,13 @@ Scale& addScale(const QString& name, const QString& source) {
     if (!QFile::copy(source, scale->workingPath))
         throw std::runtime_error("cannot copy " + source.toStdString());
     scale->database = db::Database::open(scale->workingPath);
-    if (sqlite3_open_v2(scale->workingPath.toUtf8().constData(), &scale->bare, SQLITE_OPEN_READWRITE,
-                        nullptr) != SQLITE_OK)
+    // The floors' connection is opened as the program opens its own: read/write, without the
+    // engine's locking of the connection, extended result codes, and the same wait for a lock.
+    if (sqlite3_open_v2(scale->workingPath.toUtf8().constData(), &scale->bare,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open " + scale->workingPath.toStdString());
+    sqlite3_extended_result_codes(scale->bare, 1);
+    sqlite3_busy_timeout(scale->bare, scale->database->busyTimeoutMs());
     scaleList().append(scale);
     return *scale;
 }
@@ -112,7 +121,7 @@ void closeScales() {
         if (scale->database)
             scale->database->close();
         scale->database.reset();
-        sqlite3_close(scale->bare);
+        sqlite3_close_v2(scale->bare); // once the prepared floors are finalized too
         QFile::remove(scale->workingPath);
         delete scale;
     }
@@ -168,6 +177,60 @@ int bareWrite(sqlite3* handle, const QList<BareStatement>& statements) {
     return written;
 }
 
+PreparedRead::PreparedRead(sqlite3* handle, const char* sql) : m_handle(handle), m_sql(sql) {
+    if (sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr) != SQLITE_OK)
+        bareFailure(handle, sql);
+}
+
+PreparedRead::~PreparedRead() {
+    sqlite3_finalize(m_statement);
+}
+
+int PreparedRead::run(const QStringList& params) {
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+    bindTexts(m_handle, m_statement, params, m_sql);
+    int count = 0;
+    const int columns = sqlite3_column_count(m_statement);
+    int rc;
+    while ((rc = sqlite3_step(m_statement)) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(m_statement, c));
+        ++count;
+    }
+    // Reset at once, so that no read stays open on the file between the runs.
+    sqlite3_reset(m_statement);
+    if (rc != SQLITE_DONE)
+        bareFailure(m_handle, m_sql);
+    return count;
+}
+
+int bareCommitOneRow(sqlite3* handle, const QString& viewpoint) {
+    static QHash<sqlite3*, std::shared_ptr<PreparedRead>> updates;
+    std::shared_ptr<PreparedRead>& update = updates[handle];
+    if (!update)
+        update = std::make_shared<PreparedRead>(
+            handle, "UPDATE ArchitectureSubset SET status = status WHERE architectureSubsetID = ?1");
+    exec(handle, "BEGIN IMMEDIATE");
+    update->run({viewpoint});
+    exec(handle, "COMMIT");
+    return 1;
+}
+
+void bareExec(sqlite3* handle, const char* sql) {
+    exec(handle, sql);
+}
+
+void untilIdle() {
+    // A layout or a paint may post another; so may a deferred delete.
+    for (int round = 0; round < 100; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents))
+            break;
+    }
+}
+
 QString jsonArray(const QStringList& texts) {
     return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
 }
@@ -197,17 +260,24 @@ Measure::~Measure() {
     m_state.counters["ratio"] = floorNs > 0 ? actionNs / floorNs : 0;
     m_state.counters["rows"] = rowsHandled;
     Figure& figure = rowFor(m_subject, m_action).byScale[m_scale];
-    figure = Figure{m_kind, actionNs, floorNs, rowsHandled, !m_actionNs.empty()};
+    figure.allActionNs.insert(figure.allActionNs.end(), m_actionNs.begin(), m_actionNs.end());
+    figure.allFloorNs.insert(figure.allFloorNs.end(), m_floorNs.begin(), m_floorNs.end());
+    figure.kind = m_kind;
+    figure.actionNs = median(figure.allActionNs);
+    figure.floorNs = median(figure.allFloorNs);
+    figure.rows = rowsHandled;
+    figure.measured = !figure.allActionNs.empty();
 }
 
 int printSummary() {
     // Targets: a logic action at most 3 times its floor at the large scale (the consistency check,
     // which runs the database's ten stored queries against one read of the chosen flows, at most 10
-    // times), a window's fill at most 10 times; from one to large, time growing at most 1.5 times as
-    // fast as the rows handled.
+    // times), a window's fill and a whole user action at most 10 times; from one to large, time
+    // growing at most 1.5 times as fast as the rows handled.
     const double logicTarget = 3.0;
     const double checkTarget = 10.0;
     const double windowTarget = 10.0;
+    const double actionTarget = 10.0;
     const double growthTarget = 1.5;
     int missed = 0;
     std::printf("\n%-22s %-14s | %10s %10s %7s %6s | %10s %10s %7s %6s | %6s %6s  %s\n", "subject", "action",
@@ -222,9 +292,11 @@ int printSummary() {
         const Kind kind = large.measured ? large.kind : one.kind;
         auto ratio = [](const Figure& f) { return f.floorNs > 0 ? f.actionNs / f.floorNs : 0.0; };
         QStringList verdict;
-        if (large.measured && (kind == Kind::Logic || kind == Kind::Window)) {
+        if (large.measured && (kind == Kind::Logic || kind == Kind::Window || kind == Kind::Action)) {
             const bool isCheck = row.action == QLatin1String("check.logic");
-            const double target = kind == Kind::Logic ? (isCheck ? checkTarget : logicTarget) : windowTarget;
+            const double target = kind == Kind::Logic    ? (isCheck ? checkTarget : logicTarget)
+                                  : kind == Kind::Action ? actionTarget
+                                                         : windowTarget;
             if (ratio(large) > target) {
                 verdict.append(QStringLiteral("ratio>%1").arg(target));
                 ++missed;
@@ -260,11 +332,13 @@ int printSummary() {
                     qPrintable(verdict.join(u' ')));
     }
     std::printf(
-        "\nratio = action / floor (median of the iterations of one run); growth = large time / one time;\n"
-        "rows x = large rows / one rows. Targets: logic ratio <= %.0f and window fill ratio <= %.0f at the\n"
-        "large scale (other window actions: growth only); growth <= %.1f x rows x (judged from 1 ms at the\n"
-        "large scale). Targets missed: %d\n",
-        logicTarget, windowTarget, growthTarget, missed);
+        "\nratio = action / floor (medians over the iterations of all repetitions); growth = large / one "
+        "time;\n"
+        "rows x = large rows / one rows. Targets: logic ratio <= %.0f, window fill ratio <= %.0f and whole\n"
+        "action (ok, back: until idle) ratio <= %.0f at the large scale (other window actions and actions\n"
+        "without SQL: growth only); growth <= %.1f x rows x (judged from 1 ms at the large scale).\n"
+        "Targets missed: %d\n",
+        logicTarget, windowTarget, actionTarget, growthTarget, missed);
     std::fflush(stdout);
     return missed;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 class Database;
@@ -51,6 +52,35 @@ struct BareStatement {
 };
 int bareWrite(sqlite3* handle, const QList<BareStatement>& statements);
 
+// A bare read prepared once, outside the timed loop, and run as often as needed: bind, step through
+// every row reading every column as text, reset. `?1`, `?2` ... take the texts of params. Made on the
+// scale's bare connection; finalized on destruction.
+class PreparedRead {
+public:
+    PreparedRead(sqlite3* handle, const char* sql);
+    ~PreparedRead();
+    PreparedRead(const PreparedRead&) = delete;
+    PreparedRead& operator=(const PreparedRead&) = delete;
+    // Returns the number of rows.
+    int run(const QStringList& params = {});
+
+private:
+    sqlite3* m_handle;
+    const char* m_sql;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+// The least write that a save which changes one row must do: one row written and committed (the
+// Viewpoint's status set to what it is). Prepared once per connection.
+int bareCommitOneRow(sqlite3* handle, const QString& viewpoint);
+
+// Runs one statement without parameters on a bare connection (BEGIN, COMMIT). Throws on failure.
+void bareExec(sqlite3* handle, const char* sql);
+
+// Processes what the event loop has pending, posted events, deferred deletes, layouts and paints
+// included, until nothing is left: the state in which the program waits for the user.
+void untilIdle();
+
 // A JSON array of the texts, for `IN (SELECT value FROM json_each(?1))`.
 QString jsonArray(const QStringList& texts);
 
@@ -66,7 +96,10 @@ template <class F> double timeNs(F&& f) {
 // What kind of action a figure belongs to; it decides the target of its ratio: a logic action
 // and a window's fill have one, the other window actions (Add, Remove, a tick: the widgets' own
 // work on top of the logic) are shown beside their floor and judged on their growth only.
-enum class Kind { Logic, Window, WindowAction, Information };
+// An Action is a whole user action (an OK or a Back: the save, the close, the next window filled,
+// shown, laid out and idle), judged against its floor like a window's fill. InMemory is an action
+// that runs no SQL of its own (a tick, an Add or Remove within the lists), judged on growth only.
+enum class Kind { Logic, Window, WindowAction, Information, Action, InMemory };
 
 // Collects the per-iteration times of an action and of its floor, and reports both to Google
 // Benchmark (manual time = the action; counters floor_ms, ratio and rows) and to the summary.

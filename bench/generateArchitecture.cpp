@@ -1,5 +1,6 @@
 // Writes a generated architecture database: tavik-generate-architecture <one|large> <output>.
 #include "architectureGenerator.h"
+#include "secondHalfGenerator.h"
 
 #include "data/dbError.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
                                                            : architectureGenerator::large();
     try {
         architectureGenerator::generate(QStringLiteral(TAVIK_SAMPLE_SOURCE_DIR), args.at(2), sizes);
+        secondHalfGenerator::addSecondHalf(args.at(2));
     } catch (const db::Error& e) {
         std::fprintf(stderr, "tavik-generate-architecture: %s\n", qPrintable(e.numberAndDescription()));
         return 1;

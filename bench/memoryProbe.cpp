@@ -1,21 +1,29 @@
 // The resident memory of the program with an architecture open and each selection step shown in
-// turn, as the wizard shows them (one at a time), then the check window:
+// turn, as the wizard shows them (one at a time), then the check window, then the largest windows of
+// the Physical and Organisational wizards on the Viewpoints that secondHalfGenerator adds:
 //   tavik-bench-memory <database> [Viewpoint identifier]
-// Prints VmRSS after the database opens and while each step shows, and the peak (VmHWM) at the end.
+// Prints VmRSS after the database opens and while each window shows, and the peak (VmHWM) at the end.
 #include "architectureGenerator.h"
+#include "secondHalfGenerator.h"
 
+#include "app/wiring.h"
 #include "data/Database.h"
 #include "data/sharedVars.h"
-#include "functional/steps/frmFassAdditionDF.h"
 #include "functional/check/frmFassOverviewErrors.h"
+#include "functional/steps/frmFassAdditionDF.h"
 #include "functional/steps/frmFassSelDataFlows.h"
 #include "functional/steps/frmFassSelDataStores.h"
 #include "functional/steps/frmFassSelTerminsActors.h"
 #include "functional/steps/frmFassSelUN.h"
 #include "functional/steps/frmFassSelectionFunctions.h"
+#include "organisational/allocation/frmOrgAllocToOrganisations.h"
+#include "organisational/flows/frmOrgNamingOrgDF.h"
+#include "physical/allocation/frmPassOvwAllocSubSys.h"
+#include "physical/flows/frmPassNamingPhysDF.h"
+#include "physical/modulesAllocation/frmOvwAllocModules.h"
+#include "physical/wizard/viewpointWizardWindow.h"
 #include "platform/ports.h"
 #include "shell/frmMain.h"
-#include "app/wiring.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +32,7 @@
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -63,6 +72,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     int shown = 0;
+    int secondShown = 0;
+    int secondWindows = 0;
     try {
         frmMain main;
         wireMenus(main);
@@ -111,13 +122,60 @@ int main(int argc, char** argv) {
         sharedVars::exitMode = sharedVars::exitSessionEnd;
         check->close();
         flushEvents();
+
+        // The second half: the allocation grids (every Function and Data Store of the complete
+        // Viewpoint, some twice) and the flow-naming windows (every flow rebuilt, named and listed).
+        db::Database& database = *sharedVars::currentDatabase;
+        const qint64 pass = secondHalfGenerator::physicalSystemId(database);
+        const qint64 org = secondHalfGenerator::organisationSystemId(database);
+        if (pass > 0 && org > 0) {
+            sharedVars::currentFassOid = QString::fromLatin1(secondHalfGenerator::kCompleteViewpointId);
+            sharedVars::currentFassName = sharedVars::currentFassOid;
+            sharedVars::currentPassOid = qint16(pass);
+            sharedVars::currentPassName = QString::fromLatin1(secondHalfGenerator::kPhysicalViewpointId);
+            sharedVars::currentOrgOid = qint16(org);
+            sharedVars::currentOrgName = QString::fromLatin1(secondHalfGenerator::kOrganisationalViewpointId);
+            const QList<std::tuple<const char*, QString, std::function<void()>>> windows = {
+                {"frmPassOvwAllocSubSys", frmPassOvwAllocSubSys::windowName(),
+                 [] { frmPassOvwAllocSubSys::instance()->initForm(); }},
+                {"frmOvwAllocModules", frmOvwAllocModules::windowName(),
+                 [] { frmOvwAllocModules::instance()->initForm(); }},
+                {"frmPassNamingPhysDF", frmPassNamingPhysDF::windowName(),
+                 [] { frmPassNamingPhysDF::instance()->initForm(); }},
+                {"frmOrgAllocToOrganisations", frmOrgAllocToOrganisations::windowName(),
+                 [] { frmOrgAllocToOrganisations::instance()->initForm(); }},
+                {"frmOrgNamingOrgDF", frmOrgNamingOrgDF::windowName(),
+                 [] { frmOrgNamingOrgDF::instance()->initForm(); }},
+            };
+            secondWindows = int(windows.size());
+            for (const auto& [name, windowName, open] : windows) {
+                sharedVars::exitMode = sharedVars::exitClosed;
+                open();
+                flushEvents();
+                QList<viewpointWizardWindow*> visible;
+                for (auto* window : main.findChildren<viewpointWizardWindow*>()) {
+                    if (window->objectName() == windowName && window->isVisible())
+                        visible.append(window);
+                }
+                if (!visible.isEmpty())
+                    ++secondShown;
+                report(name);
+                sharedVars::exitMode = sharedVars::exitSessionEnd;
+                for (viewpointWizardWindow* window : std::as_const(visible))
+                    window->close();
+                flushEvents();
+            }
+        } else {
+            std::printf("(no Physical and Organisational Viewpoints in this database: generate it again)\n");
+        }
         sharedVars::currentDatabase.reset();
         QFile::remove(copy);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tavik-bench-memory: %s\n", e.what());
         return 1;
     }
-    std::printf("%-28s VmHWM %7.1f MB (peak resident), %d of 6 steps shown\n", "peak",
-                double(statusKb("VmHWM")) / 1024.0, shown);
-    return shown == 6 ? 0 : 1;
+    std::printf("%-28s VmHWM %7.1f MB (peak resident), %d of 6 steps and %d of %d second-half windows "
+                "shown (target: under 300 MB)\n",
+                "peak", double(statusKb("VmHWM")) / 1024.0, shown, secondShown, secondWindows);
+    return shown == 6 && secondShown == secondWindows ? 0 : 1;
 }

@@ -1,12 +1,16 @@
 // The six selection steps of the Functional Viewpoint wizard, each at both scales: the fill of both
 // sides (logic alone, and the window with its widgets), an Add and a Remove of up to 1,000 ticked
-// entries (logic, and the window's button), one tick, and the save. Every figure has its floor: a
-// bare SQLite read (for the save, a bare write) of the rows that the action must read or write.
+// entries (logic, and the window's button), one tick (a different entry in every iteration), the
+// save, and every OK and Back as one user action: the save, the close, the next window filled,
+// shown, laid out and idle. Every figure has its floor: the least bare SQLite read of the rows that
+// the action must read, prepared once outside the timed loop on a connection opened as the program
+// opens its own; the actions that run no SQL of their own are judged on their growth only.
 #include "benchSupport.h"
 #include "benchmarks.h"
 
 #include "architectureGenerator.h"
 #include "data/sharedVars.h"
+#include "functional/check/frmFassOverviewErrors.h"
 #include "functional/steps/additionalDataflowsStep.h"
 #include "functional/steps/dataflowListStep.h"
 #include "functional/steps/dataflowsStep.h"
@@ -22,15 +26,16 @@
 #include "functional/steps/userNeedsStep.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include <stdexcept>
 
-using benchSupport::BareStatement;
 using benchSupport::Kind;
 using benchSupport::Measure;
+using benchSupport::PreparedRead;
 using benchSupport::Scale;
 using functional::SelectionStep;
 using functional::StepNode;
@@ -52,8 +57,12 @@ struct StepCase {
     const char* describeFloor;
     // The identifier that an entry stands for.
     std::function<QString(const StepNode&)> entryId;
-    // The bare statements that write what the save writes.
-    std::function<QList<BareStatement>(const QString& viewpoint, const SelectionStep&)> saveFloor;
+    // The Viewpoint's stored rows of the step's selection, ?1 = the Viewpoint: what a save must read
+    // to know what changed.
+    const char* storedRead;
+    // Whether Remove builds the offered tree again with its names read from the database; the other
+    // moves run no SQL of their own.
+    bool removeReadsNames;
 };
 
 QString text(const StepNode& node) {
@@ -115,18 +124,6 @@ int tickChosen(SelectionStep& step) {
     return count;
 }
 
-QList<QStringList> pairs(const QString& viewpoint, const QStringList& ids) {
-    QList<QStringList> rows;
-    for (const QString& id : ids)
-        rows.append({viewpoint, id});
-    return rows;
-}
-
-QList<BareStatement> replaceRows(const char* deleteSql, const char* insertSql, const QString& viewpoint,
-                                 const QStringList& ids) {
-    return {BareStatement{deleteSql, {{viewpoint}}}, BareStatement{insertSql, pairs(viewpoint, ids)}};
-}
-
 QList<StepCase> stepCases() {
     QList<StepCase> cases;
     cases.append(StepCase{
@@ -142,15 +139,7 @@ QList<StepCase> stepCases() {
         "FROM RelationArchitectureUserNeed WHERE architectureSubsetID = ?1",
         "SELECT userNeedID, description FROM UserNeed WHERE userNeedID IN (SELECT value FROM json_each(?1))",
         "SELECT description FROM UserNeed WHERE userNeedID = ?1", text,
-        [](const QString& vp, const SelectionStep& step) {
-            QStringList ids;
-            for (const StepNode& e : step.chosen())
-                ids.append(e.text);
-            return replaceRows(
-                "DELETE FROM RelationArchitectureUserNeed WHERE architectureSubsetID = ?1",
-                "INSERT INTO RelationArchitectureUserNeed (architectureSubsetID, userNeedID) VALUES (?1, ?2)",
-                vp, ids);
-        }});
+        "SELECT userNeedID FROM RelationArchitectureUserNeed WHERE architectureSubsetID = ?1", true});
     cases.append(StepCase{
         QStringLiteral("Functions"), [] { return std::make_unique<functional::FunctionsStep>(); },
         [] { return frmFassSelectionFunctions::instance(); },
@@ -166,16 +155,7 @@ QList<StepCase> stepCases() {
         "u.description "
         "FROM RelationUserNeedFunction r JOIN UserNeed u ON u.userNeedID = r.userNeedID WHERE r.functionID = "
         "?1",
-        text,
-        [](const QString& vp, const SelectionStep& step) {
-            QStringList ids;
-            for (const StepNode& e : step.chosen())
-                ids.append(e.text);
-            return replaceRows(
-                "DELETE FROM RelationArchitectureFunction WHERE architectureSubsetID = ?1",
-                "INSERT INTO RelationArchitectureFunction (architectureSubsetID, functionID) VALUES (?1, ?2)",
-                vp, ids);
-        }});
+        text, "SELECT functionID FROM RelationArchitectureFunction WHERE architectureSubsetID = ?1", true});
     cases.append(StepCase{
         QStringLiteral("DataFlows"), [] { return std::make_unique<functional::DataflowsStep>(); },
         [] { return frmFassSelDataFlows::instance(); },
@@ -189,17 +169,8 @@ QList<StepCase> stepCases() {
         "SELECT dataflowID, name FROM Dataflow WHERE dataflowID IN (SELECT CAST(value AS INTEGER) FROM "
         "json_each(?1))",
         "SELECT name, description, parentID, targetID FROM Dataflow WHERE dataflowID = CAST(?1 AS INTEGER)",
-        dataflowNumber,
-        [](const QString& vp, const SelectionStep& step) {
-            QStringList ids;
-            for (const StepNode& e : step.chosen())
-                ids.append(dataflowNumber(e));
-            return replaceRows(
-                "DELETE FROM RelationArchitectureDataflow WHERE architectureSubsetID = ?1",
-                "INSERT INTO RelationArchitectureDataflow (architectureSubsetID, dataflowID) VALUES (?1, "
-                "CAST(?2 AS INTEGER))",
-                vp, ids);
-        }});
+        dataflowNumber, "SELECT dataflowID FROM RelationArchitectureDataflow WHERE architectureSubsetID = ?1",
+        false});
     cases.append(StepCase{
         QStringLiteral("DataStores"), [] { return std::make_unique<functional::DatastoresStep>(); },
         [] { return frmFassSelDataStores::instance(); },
@@ -210,15 +181,7 @@ QList<StepCase> stepCases() {
         "r.architectureSubsetID = ?1",
         "SELECT datastoreID, name FROM Datastore WHERE datastoreID IN (SELECT value FROM json_each(?1))",
         "SELECT name, description FROM Datastore WHERE datastoreID = ?1", key,
-        [](const QString& vp, const SelectionStep& step) {
-            QStringList ids;
-            for (const StepNode& e : step.chosen())
-                ids.append(e.key);
-            return replaceRows("DELETE FROM RelationArchitectureDatastore WHERE architectureSubsetID = ?1",
-                               "INSERT INTO RelationArchitectureDatastore (architectureSubsetID, "
-                               "datastoreID) VALUES (?1, ?2)",
-                               vp, ids);
-        }});
+        "SELECT datastoreID FROM RelationArchitectureDatastore WHERE architectureSubsetID = ?1", false});
     cases.append(StepCase{
         QStringLiteral("AdditionalDataFlows"),
         [] { return std::make_unique<functional::AdditionalDataflowsStep>(); },
@@ -235,22 +198,8 @@ QList<StepCase> stepCases() {
         "SELECT dataflowID, name FROM Dataflow WHERE dataflowID IN (SELECT CAST(value AS INTEGER) FROM "
         "json_each(?1))",
         "SELECT name, description, parentID, targetID FROM Dataflow WHERE dataflowID = CAST(?1 AS INTEGER)",
-        dataflowNumber,
-        [](const QString& vp, const SelectionStep& step) {
-            QStringList chosen, offered;
-            for (const StepNode& e : step.chosen())
-                chosen.append(dataflowNumber(e));
-            for (const StepNode& e : step.offered())
-                offered.append(dataflowNumber(e));
-            return QList<BareStatement>{{"INSERT OR IGNORE INTO RelationArchitectureDataflow "
-                                         "(architectureSubsetID, dataflowID) VALUES (?1, "
-                                         "CAST(?2 AS INTEGER))",
-                                         pairs(vp, chosen)},
-                                        {"DELETE FROM RelationArchitectureDataflow WHERE "
-                                         "architectureSubsetID = ?1 AND dataflowID = CAST(?2 AS "
-                                         "INTEGER)",
-                                         pairs(vp, offered)}};
-        }});
+        dataflowNumber, "SELECT dataflowID FROM RelationArchitectureDataflow WHERE architectureSubsetID = ?1",
+        false});
     cases.append(StepCase{
         QStringLiteral("TerminatorsActors"),
         [] { return std::make_unique<functional::TerminatorsActorsStep>(); },
@@ -270,20 +219,9 @@ QList<StepCase> stepCases() {
         "FROM "
         "Actor WHERE actorID = ?1",
         text,
-        [](const QString& vp, const SelectionStep& step) {
-            QStringList terminators, actors;
-            for (const StepNode& e : step.chosen())
-                (functional::TerminatorsActorsStep::isActorIdentifier(e.text) ? actors : terminators)
-                    .append(e.text.trimmed());
-            return QList<BareStatement>{
-                {"DELETE FROM RelationArchitectureTerminator WHERE architectureSubsetID = ?1", {{vp}}},
-                {"DELETE FROM RelationArchitectureActor WHERE architectureSubsetID = ?1", {{vp}}},
-                {"INSERT INTO RelationArchitectureTerminator (architectureSubsetID, terminatorID) VALUES "
-                 "(?1, ?2)",
-                 pairs(vp, terminators)},
-                {"INSERT INTO RelationArchitectureActor (architectureSubsetID, actorID) VALUES (?1, ?2)",
-                 pairs(vp, actors)}};
-        }});
+        "SELECT terminatorID FROM RelationArchitectureTerminator WHERE architectureSubsetID = ?1 "
+        "UNION ALL SELECT actorID FROM RelationArchitectureActor WHERE architectureSubsetID = ?1",
+        false});
     return cases;
 }
 
@@ -297,33 +235,152 @@ int iterationsFor(const Scale& scale, int large, int one) {
     return scale.name == QLatin1String("large") ? large : one;
 }
 
-void flushEvents() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+// Closes every window of the wizard without a save or a question, as the end of the program does.
+void closeWizardWindows() {
+    sharedVars::exitMode = sharedVars::exitSessionEnd;
+    for (selectionStepWindow* other : selectionStepWindow::openStepWindows())
+        other->close();
+    if (frmFassOverviewErrors* check = frmFassOverviewErrors::openInstance())
+        check->close();
+    sharedVars::exitMode = sharedVars::exitClosed;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The step's window alone in the main window, as the wizard shows one step at a time.
 selectionStepWindow* openWindow(const StepCase& c, const Scale& scale) {
     benchSupport::makeCurrent(scale, viewpoint());
-    for (selectionStepWindow* other : selectionStepWindow::openStepWindows()) {
-        sharedVars::exitMode = sharedVars::exitSessionEnd;
-        other->close();
-    }
-    sharedVars::exitMode = sharedVars::exitClosed;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeWizardWindows();
     selectionStepWindow* window = c.window();
     window->initForm();
-    flushEvents();
+    benchSupport::untilIdle();
     if (!selectionStepWindow::openStepWindow(window->objectName()))
         throw std::runtime_error("the step window closed as it opened: " + c.subject.toStdString());
     return window;
 }
 
-void registerStep(const StepCase& c, const Scale* scale) {
+// The entries that the ticks go through: spread over the side, a different one in every iteration.
+QString spreadKey(const QList<const StepNode*>& leaves, int iteration) {
+    if (leaves.isEmpty())
+        return {};
+    const qsizetype step = std::max<qsizetype>(1, leaves.size() / 61);
+    return leaves.at((leaves.size() / 2 + iteration * step) % leaves.size())->key;
+}
+
+// The floor of the window that OK or Back opens: its fill's floor (the check window's: every chosen
+// Data Flow with its two ends and every other chosen element with its name).
+const char* const checkWindowFloor =
+    "SELECT d.dataflowID, d.name, d.parentID, d.parentType, d.targetID, d.targetType FROM "
+    "RelationArchitectureDataflow r JOIN Dataflow d ON d.dataflowID = r.dataflowID "
+    "WHERE r.architectureSubsetID = ?1 "
+    "UNION ALL SELECT r.functionID, f.name, NULL, NULL, NULL, NULL FROM RelationArchitectureFunction r "
+    "LEFT JOIN Function f ON f.functionID = r.functionID WHERE r.architectureSubsetID = ?1 "
+    "UNION ALL SELECT r.datastoreID, s.name, NULL, NULL, NULL, NULL FROM RelationArchitectureDatastore r "
+    "LEFT JOIN Datastore s ON s.datastoreID = r.datastoreID WHERE r.architectureSubsetID = ?1 "
+    "UNION ALL SELECT r.terminatorID, t.name, NULL, NULL, NULL, NULL FROM RelationArchitectureTerminator r "
+    "LEFT JOIN Terminator t ON t.terminatorID = r.terminatorID WHERE r.architectureSubsetID = ?1 "
+    "UNION ALL SELECT r.actorID, a.name, NULL, NULL, NULL, NULL FROM RelationArchitectureActor r "
+    "LEFT JOIN Actor a ON a.actorID = r.actorID WHERE r.architectureSubsetID = ?1";
+
+const char* fillFloorOf(const QList<StepCase>& cases, const QString& windowName) {
+    for (const StepCase& other : cases) {
+        if (other.make()->definition().windowName == windowName)
+            return other.fillFloor;
+    }
+    return checkWindowFloor;
+}
+
+bool windowOpen(const QString& windowName) {
+    if (windowName == frmFassOverviewErrors::windowName())
+        return frmFassOverviewErrors::openInstance() != nullptr;
+    return selectionStepWindow::openStepWindow(windowName) != nullptr;
+}
+
+// Moves one entry between the sides as the user would (a tick and the button), a different one in
+// every pair of iterations: an Add in the even iterations, a Remove of the same entry in the odd
+// ones, so that every save writes one row and the Viewpoint is back where it was every second time.
+void moveOneEntry(selectionStepWindow* window, int iteration, QString& moved) {
+    SelectionStep& step = window->step();
+    if (iteration % 2 == 0) {
+        const QString key = spreadKey(offeredLeaves(step), iteration / 2);
+        const StepNode* node = step.findOffered(key);
+        if (!node)
+            throw std::runtime_error("no offered entry to move");
+        moved = node->text;
+        step.tickOffered(key, true);
+        window->findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+    } else {
+        int row = -1;
+        for (int r = 0; r < step.chosen().size() && row < 0; ++r) {
+            if (step.chosen().at(r).text == moved)
+                row = r;
+        }
+        if (row < 0)
+            throw std::runtime_error("the moved entry is not chosen");
+        step.tickChosen(row, true);
+        window->findChild<QPushButton*>(QStringLiteral("btnRemove"))->click();
+    }
+    if (step.hasUnmovedTicks())
+        throw std::runtime_error("a tick was left unmoved");
+}
+
+// OK or Back as one action: from the click until the next window is filled, shown, laid out and the
+// program idle. The floor: the stored rows that the save compares, the next window's fill, and for a
+// save that changes a row one row written and committed.
+void registerLeave(const StepCase& c, const Scale* scale, const QString& button, bool changed,
+                   const QList<StepCase>& cases) {
+    const functional::StepDefinition& definition = c.make()->definition();
+    const bool ok = button == QLatin1String("btnOk");
+    const QString opens = ok ? definition.okOpens : definition.backOpens;
+    if (opens.isEmpty())
+        return;
+    const QString action = QString::fromLatin1(ok ? "ok" : "back") +
+                           (changed ? QStringLiteral(".moved") : QStringLiteral(".same"));
+    const QString vp = viewpoint();
+    auto stored = std::make_shared<PreparedRead>(scale->bare, c.storedRead);
+    auto nextFill = std::make_shared<PreparedRead>(scale->bare, fillFloorOf(cases, opens));
+    benchSupport::registerBenchmark(
+        scale->name + u'/' + c.subject + u'/' + action, iterationsFor(*scale, 5, 20),
+        [=](benchmark::State& state) {
+            Measure m(state, scale->name, c.subject, action, Kind::Action);
+            int iteration = 0;
+            QString moved;
+            for (auto _ : state) {
+                selectionStepWindow* window = openWindow(c, *scale);
+                if (changed)
+                    moveOneEntry(window, iteration, moved);
+                ++iteration;
+                benchSupport::untilIdle();
+                auto* leave = window->findChild<QPushButton*>(button);
+                m.action([&] {
+                    leave->click();
+                    benchSupport::untilIdle();
+                });
+                if (windowOpen(c.make()->definition().windowName) || !windowOpen(opens)) {
+                    state.SkipWithError("the step did not hand over to the next window");
+                    return;
+                }
+                m.floor([&] {
+                    int rows = stored->run({vp}) + nextFill->run({vp});
+                    if (changed)
+                        rows += benchSupport::bareCommitOneRow(scale->bare, vp);
+                    return rows;
+                });
+            }
+            closeWizardWindows();
+        });
+}
+
+void registerStep(const StepCase& c, const Scale* scale, const QList<StepCase>& cases) {
     const QString prefix = scale->name + u'/' + c.subject + u'/';
     const QString vp = viewpoint();
 
-    auto fillFloor = [c, scale, vp] { return benchSupport::bareRead(scale->bare, c.fillFloor, {vp}); };
+    auto fill = std::make_shared<PreparedRead>(scale->bare, c.fillFloor);
+    auto side = std::make_shared<PreparedRead>(scale->bare, c.sideFloor);
+    auto describe = std::make_shared<PreparedRead>(scale->bare, c.describeFloor);
+    auto stored = std::make_shared<PreparedRead>(scale->bare, c.storedRead);
+    auto fillFloor = [fill, vp] { return fill->run({vp}); };
+    const Kind removeKind = c.removeReadsNames ? Kind::Logic : Kind::InMemory;
+    const Kind removeWindowKind = Kind::WindowAction;
 
     benchSupport::registerBenchmark(
         prefix + QStringLiteral("fill.logic"), iterationsFor(*scale, 15, 50), [=](benchmark::State& state) {
@@ -343,23 +400,24 @@ void registerStep(const StepCase& c, const Scale* scale) {
             for (auto _ : state) {
                 m.action([&] {
                     window->initForm();
-                    flushEvents();
+                    benchSupport::untilIdle();
                 });
                 m.floor(fillFloor);
             }
         });
 
+    // Add moves entries within memory; its description of the first chosen entry is one row.
     benchSupport::registerBenchmark(
         prefix + QStringLiteral("add.logic"), iterationsFor(*scale, 7, 30), [=](benchmark::State& state) {
             benchSupport::makeCurrent(*scale, vp);
             auto step = c.make();
-            Measure m(state, scale->name, c.subject, QStringLiteral("add.logic"), Kind::Logic);
+            Measure m(state, scale->name, c.subject, QStringLiteral("add.logic"), Kind::InMemory);
             for (auto _ : state) {
                 step->open();
                 tickOffered(*step);
                 m.action([&] { step->add(); });
                 const QString ids = benchSupport::jsonArray(chosenIds(c, *step));
-                m.floor([&] { return benchSupport::bareRead(scale->bare, c.sideFloor, {ids}); });
+                m.floor([&] { return side->run({ids}); });
             }
         });
 
@@ -367,7 +425,7 @@ void registerStep(const StepCase& c, const Scale* scale) {
         prefix + QStringLiteral("remove.logic"), iterationsFor(*scale, 7, 30), [=](benchmark::State& state) {
             benchSupport::makeCurrent(*scale, vp);
             auto step = c.make();
-            Measure m(state, scale->name, c.subject, QStringLiteral("remove.logic"), Kind::Logic);
+            Measure m(state, scale->name, c.subject, QStringLiteral("remove.logic"), removeKind);
             for (auto _ : state) {
                 step->open();
                 tickOffered(*step);
@@ -375,7 +433,7 @@ void registerStep(const StepCase& c, const Scale* scale) {
                 tickChosen(*step);
                 m.action([&] { step->remove(); });
                 const QString ids = benchSupport::jsonArray(idsOf(c, offeredLeaves(*step)));
-                m.floor([&] { return benchSupport::bareRead(scale->bare, c.sideFloor, {ids}); });
+                m.floor([&] { return side->run({ids}); });
             }
         });
 
@@ -387,13 +445,13 @@ void registerStep(const StepCase& c, const Scale* scale) {
             for (auto _ : state) {
                 window->initForm();
                 tickOffered(window->step());
-                flushEvents();
+                benchSupport::untilIdle();
                 m.action([&] {
                     add->click();
-                    flushEvents();
+                    benchSupport::untilIdle();
                 });
                 const QString ids = benchSupport::jsonArray(chosenIds(c, window->step()));
-                m.floor([&] { return benchSupport::bareRead(scale->bare, c.sideFloor, {ids}); });
+                m.floor([&] { return side->run({ids}); });
             }
         });
 
@@ -402,23 +460,23 @@ void registerStep(const StepCase& c, const Scale* scale) {
             selectionStepWindow* window = openWindow(c, *scale);
             auto* add = window->findChild<QPushButton*>(QStringLiteral("btnAdd"));
             auto* remove = window->findChild<QPushButton*>(QStringLiteral("btnRemove"));
-            Measure m(state, scale->name, c.subject, QStringLiteral("remove.window"), Kind::WindowAction);
+            Measure m(state, scale->name, c.subject, QStringLiteral("remove.window"), removeWindowKind);
             for (auto _ : state) {
                 window->initForm();
                 tickOffered(window->step());
                 add->click();
                 tickChosen(window->step());
-                flushEvents();
+                benchSupport::untilIdle();
                 m.action([&] {
                     remove->click();
-                    flushEvents();
+                    benchSupport::untilIdle();
                 });
                 const QString ids = benchSupport::jsonArray(idsOf(c, offeredLeaves(window->step())));
-                m.floor([&] { return benchSupport::bareRead(scale->bare, c.sideFloor, {ids}); });
+                m.floor([&] { return side->run({ids}); });
             }
         });
 
-    // One tick of an entry in the middle of the offered side, and its untick (not timed).
+    // One tick of an offered entry, a different one in every iteration, and its untick (not timed).
     benchSupport::registerBenchmark(
         prefix + QStringLiteral("tick.logic"), iterationsFor(*scale, 50, 50), [=](benchmark::State& state) {
             benchSupport::makeCurrent(*scale, vp);
@@ -429,13 +487,14 @@ void registerStep(const StepCase& c, const Scale* scale) {
                 state.SkipWithError("no offered entry");
                 return;
             }
-            const QString k = leaves.at(leaves.size() / 2)->key;
-            const QString id = c.entryId(*leaves.at(leaves.size() / 2));
-            Measure m(state, scale->name, c.subject, QStringLiteral("tick.logic"), Kind::Logic);
+            Measure m(state, scale->name, c.subject, QStringLiteral("tick.logic"), Kind::InMemory);
+            int iteration = 0;
             for (auto _ : state) {
+                const QString k = spreadKey(leaves, iteration++);
+                const QString id = c.entryId(*step->findOffered(k));
                 m.action([&] { step->tickOffered(k, true); });
                 step->tickOffered(k, false);
-                m.floor([&] { return benchSupport::bareRead(scale->bare, c.describeFloor, {id}); });
+                m.floor([&] { return describe->run({id}); });
             }
         });
 
@@ -447,56 +506,55 @@ void registerStep(const StepCase& c, const Scale* scale) {
                 state.SkipWithError("no offered entry");
                 return;
             }
-            const QString k = leaves.at(leaves.size() / 2)->key;
-            const QString id = c.entryId(*leaves.at(leaves.size() / 2));
-            std::function<void(bool)> setTick;
+            // The item of every offered entry, found before the timing.
+            QHash<QString, std::function<void(bool)>> setTick;
             if (auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("treeUNs"))) {
-                QTreeWidgetItem* item = nullptr;
-                for (QTreeWidgetItemIterator it(tree); *it && !item; ++it) {
-                    if ((*it)->data(0, Qt::UserRole).toString() == k)
-                        item = *it;
+                for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                    QTreeWidgetItem* item = *it;
+                    setTick.insert(item->data(0, Qt::UserRole).toString(), [tree, item](bool on) {
+                        if (on)
+                            tree->scrollToItem(item); // a user ticks an entry in view: its paint counts
+                        item->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+                    });
                 }
-                setTick = [item](bool on) { item->setCheckState(0, on ? Qt::Checked : Qt::Unchecked); };
-                if (!item)
-                    setTick = {};
-                else
-                    tree->scrollToItem(item); // a user ticks an entry in view: its paint counts
             } else if (auto* list = window->findChild<QListWidget*>(QStringLiteral("lstOrig"))) {
-                QListWidgetItem* item = nullptr;
-                for (int row = 0; row < list->count() && !item; ++row) {
-                    if (list->item(row)->data(Qt::UserRole).toString() == k)
-                        item = list->item(row);
-                }
-                if (item) {
-                    setTick = [item](bool on) { item->setCheckState(on ? Qt::Checked : Qt::Unchecked); };
-                    list->scrollToItem(item);
+                for (int row = 0; row < list->count(); ++row) {
+                    QListWidgetItem* item = list->item(row);
+                    setTick.insert(item->data(Qt::UserRole).toString(), [list, item](bool on) {
+                        if (on)
+                            list->scrollToItem(item);
+                        item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+                    });
                 }
             }
-            if (!setTick) {
-                state.SkipWithError("the offered entry has no item");
-                return;
-            }
-            flushEvents();
             Measure m(state, scale->name, c.subject, QStringLiteral("tick.window"), Kind::WindowAction);
+            int iteration = 0;
             for (auto _ : state) {
+                const QString k = spreadKey(leaves, iteration++);
+                const auto tick = setTick.constFind(k);
+                if (tick == setTick.cend()) {
+                    state.SkipWithError("the offered entry has no item");
+                    return;
+                }
+                const QString id = c.entryId(*window->step().findOffered(k));
                 m.action([&] {
-                    setTick(true);
-                    flushEvents();
+                    (*tick)(true);
+                    benchSupport::untilIdle();
                 });
-                setTick(false);
-                flushEvents();
-                m.floor([&] { return benchSupport::bareRead(scale->bare, c.describeFloor, {id}); });
+                (*tick)(false);
+                benchSupport::untilIdle();
+                m.floor([&] { return describe->run({id}); });
             }
         });
 
-    // The save of what the step shows as it opens: the rows are written again as they were, so
-    // every iteration writes the same.
+    // The save of what the step shows as it opens: nothing has changed, so the save reads the stored
+    // rows, finds them all kept and writes nothing; its floor is that read, in the write transaction
+    // that keeps another program from changing the rows while they are compared.
     benchSupport::registerBenchmark(
         prefix + QStringLiteral("save.logic"), iterationsFor(*scale, 9, 30), [=](benchmark::State& state) {
             benchSupport::makeCurrent(*scale, vp);
             auto step = c.make();
             step->open();
-            const QList<BareStatement> statements = c.saveFloor(vp, *step);
             Measure m(state, scale->name, c.subject, QStringLiteral("save.logic"), Kind::Logic);
             for (auto _ : state) {
                 functional::SaveOutcome outcome = functional::SaveOutcome::Failed;
@@ -505,9 +563,19 @@ void registerStep(const StepCase& c, const Scale* scale) {
                     state.SkipWithError("the save failed");
                     return;
                 }
-                m.floor([&] { return benchSupport::bareWrite(scale->bare, statements); });
+                m.floor([&] {
+                    benchSupport::bareExec(scale->bare, "BEGIN IMMEDIATE");
+                    const int rows = stored->run({vp});
+                    benchSupport::bareExec(scale->bare, "COMMIT");
+                    return rows;
+                });
             }
         });
+
+    for (const char* button : {"btnOk", "BackButton"}) {
+        registerLeave(c, scale, QString::fromLatin1(button), false, cases);
+        registerLeave(c, scale, QString::fromLatin1(button), true, cases);
+    }
 }
 
 } // namespace
@@ -516,6 +584,6 @@ void registerStepBenchmarks() {
     const QList<StepCase> cases = stepCases();
     for (const StepCase& c : cases) {
         for (const Scale* scale : benchSupport::scales())
-            registerStep(c, scale);
+            registerStep(c, scale, cases);
     }
 }
