@@ -93,7 +93,9 @@ void frmFassOverviewErrors::initForm() {
     prepareWin();
     // The check shows its own message when it fails; the box then shows what it had examined.
     m_outcome = consistencyCheck::checkFassConsistency();
-    textRunRenderer::render(*m_rtxtErrors, m_outcome.report);
+    // A report of thousands of lines shows its top at once and is written on while the window
+    // already answers the user.
+    textRunRenderer::renderInSteps(*m_rtxtErrors, m_outcome.report);
     busyCursor::restore();
 }
 

@@ -8,6 +8,13 @@
 #include <QTextFrame>
 #include <QTextList>
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimerEvent>
+
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -19,11 +26,15 @@ public:
     Renderer(const QTextEdit& box, QTextDocument& document)
         : m_box(box), m_document(document), m_cursor(&m_document), m_ownSize(box.font().pointSizeF()) {}
 
-    void write(const textRuns::TextRuns& runs) {
+    void write(const textRuns::TextRuns& runs) { write(runs, 0, runs.size()); }
+
+    // Writes runs [from, to) after those written before; the last run also formats the paragraph
+    // that a final line end leaves open. The document lays the runs out together at the end.
+    void write(const textRuns::TextRuns& runs, qsizetype from, qsizetype to) {
         m_cursor.beginEditBlock();
-        for (const textRuns::TextRun& run : runs)
-            write(run);
-        if (m_blockPending && !runs.isEmpty())
+        for (qsizetype i = from; i < to; ++i)
+            write(runs.at(i));
+        if (to == runs.size() && m_blockPending && !runs.isEmpty())
             formatBlockOnce(runs.last());
         m_cursor.endEditBlock();
     }
@@ -140,12 +151,103 @@ private:
     bool m_blockPending = true;
 };
 
-} // namespace
+// Writes a report into the box in steps: the first part at once, so that the top shows as the box
+// opens, and the rest a part at a time from the event loop, which answers the user between parts.
+// Scrolling to the end writes what is left at once. It belongs to the document that it writes,
+// so a report that replaces it, or the box going away, ends it.
+class StepWriter : public QObject {
+public:
+    StepWriter(QTextEdit& box, QTextDocument& document, textRuns::TextRuns runs)
+        : QObject(&document), m_box(&box), m_runs(std::move(runs)), m_renderer(box, document) {
+        setObjectName(objectNameOfWriter);
+    }
 
-void render(QTextEdit& box, const textRuns::TextRuns& runs) {
-    // A report of many thousand paragraphs is written into a document of its own and handed to the
-    // box whole: the box then lays out what is in view and the rest in steps, instead of the whole
-    // text at once after the edit, and no undo history of the writing is kept.
+    // The writer of a document, found among its children by this name.
+    static inline const QString objectNameOfWriter = QStringLiteral("reportStepWriter");
+    static StepWriter* of(const QTextDocument& document) {
+        return static_cast<StepWriter*>(
+            document.findChild<QObject*>(objectNameOfWriter, Qt::FindDirectChildrenOnly));
+    }
+
+    // Writes the first part; true when the report is written whole.
+    bool start() {
+        writeStep(firstStepRuns);
+        return done();
+    }
+
+    // Follows the box and writes the rest from the event loop.
+    void follow() {
+        QScrollBar* bar = m_box->verticalScrollBar();
+        connect(bar, &QAbstractSlider::actionTriggered, this, &StepWriter::onScroll);
+        // The box takes the report's new length after its layout: the end stays in view.
+        connect(bar, &QAbstractSlider::rangeChanged, this, [this, bar](int, int maximum) {
+            if (m_followEnd)
+                bar->setValue(maximum);
+        });
+        m_timer.start(0, this);
+    }
+
+    bool done() const { return m_next == m_runs.size(); }
+
+    void finish() {
+        m_timer.stop();
+        writeStep(m_runs.size() - m_next);
+        // The box takes back the undo history of edits it may hold later, as after a whole write.
+        if (QTextDocument* document = qobject_cast<QTextDocument*>(parent()))
+            document->setUndoRedoEnabled(true);
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override {
+        if (event->timerId() != m_timer.timerId())
+            return QObject::timerEvent(event);
+        QElapsedTimer clock;
+        clock.start();
+        writeStep(m_stepRuns);
+        // Each part is sized from the last one's time (writing and laying out), so that the box
+        // never keeps the user waiting longer than about one part.
+        const qint64 spent = std::max<qint64>(clock.nsecsElapsed(), 1);
+        m_stepRuns = std::clamp<qsizetype>(qsizetype(double(m_stepRuns) * stepNs / double(spent)), 50, 20000);
+        if (done())
+            finish();
+    }
+
+private:
+    // More than a screenful of a report, written in a few milliseconds; each later part takes about
+    // stepNs, written and laid out.
+    static constexpr qsizetype firstStepRuns = 250;
+    static constexpr double stepNs = 8e6;
+
+    void writeStep(qsizetype count) {
+        const qsizetype to = std::min(m_runs.size(), m_next + std::max<qsizetype>(count, 0));
+        if (to == m_next)
+            return;
+        m_renderer.write(m_runs, m_next, to);
+        m_next = to;
+    }
+
+    // The user asked for the end of a report still being written: it is written now, and its end
+    // stays in view while the box takes the new length, until the user scrolls elsewhere.
+    void onScroll(int action) {
+        const QScrollBar* bar = m_box->verticalScrollBar();
+        m_followEnd = action == QAbstractSlider::SliderToMaximum || bar->sliderPosition() >= bar->maximum();
+        if (m_followEnd && !done())
+            finish();
+    }
+
+    QPointer<QTextEdit> m_box;
+    textRuns::TextRuns m_runs;
+    Renderer m_renderer;
+    QBasicTimer m_timer;
+    qsizetype m_next = 0;
+    qsizetype m_stepRuns = firstStepRuns;
+    bool m_followEnd = false;
+};
+
+// A new document of the box's settings, for a report written without an undo history and handed to
+// the box once it holds text: the box then lays out what is in view and the rest in steps, instead
+// of the whole text at once after the edit.
+QTextDocument* newReportDocument(QTextEdit& box) {
     auto* document = new QTextDocument(&box);
     // What a report sets on the whole document stays until another sets it, as in one document.
     document->setDefaultFont(box.document()->defaultFont());
@@ -153,8 +255,10 @@ void render(QTextEdit& box, const textRuns::TextRuns& runs) {
     document->setUndoRedoEnabled(false);
     // Made first, as the box's own document has it, so that the lists get the same object numbers.
     document->rootFrame();
-    Renderer(box, *document).write(runs);
-    document->setUndoRedoEnabled(true);
+    return document;
+}
+
+void showReportDocument(QTextEdit& box, QTextDocument* document) {
     QTextDocument* previous = box.document();
     // The box deletes its own first document itself; one that an earlier report gave it is ours.
     const bool previousIsOurs = previous->parent() == &box;
@@ -167,6 +271,38 @@ void render(QTextEdit& box, const textRuns::TextRuns& runs) {
     box.setTextCursor(start);
     box.ensureCursorVisible();
     box.setReadOnly(true);
+}
+
+} // namespace
+
+void render(QTextEdit& box, const textRuns::TextRuns& runs) {
+    QTextDocument* document = newReportDocument(box);
+    Renderer(box, *document).write(runs);
+    document->setUndoRedoEnabled(true);
+    showReportDocument(box, document);
+}
+
+void renderInSteps(QTextEdit& box, const textRuns::TextRuns& runs) {
+    QTextDocument* document = newReportDocument(box);
+    auto* writer = new StepWriter(box, *document, runs);
+    if (writer->start()) {
+        writer->finish();
+        delete writer;
+        showReportDocument(box, document);
+        return;
+    }
+    showReportDocument(box, document);
+    writer->follow();
+}
+
+bool renderingInSteps(const QTextEdit& box) {
+    const StepWriter* writer = StepWriter::of(*box.document());
+    return writer && !writer->done();
+}
+
+void finishRendering(QTextEdit& box) {
+    if (StepWriter* writer = StepWriter::of(*box.document()); writer && !writer->done())
+        writer->finish();
 }
 
 } // namespace textRunRenderer

@@ -2,6 +2,8 @@
 
 #include "functional/richText/textRuns.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -174,3 +176,141 @@ TEST(TextRunRenderer, aParagraphTakesTheFormatOfTheRunThatStartedIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A report of many elements, each a bold heading with bulleted flows, then plain lines with a bold
+// part, and an emphasised summary: long enough to be written in several steps.
+textRuns::TextRuns longRuns(int elements) {
+    textRuns::TextRunWriter w;
+    w.setBulletIndent(150);
+    w.setFontSize(10);
+    w.setBold(true);
+    w.appendLine(QStringLiteral("Looking for errors:"));
+    w.setBold(false);
+    w.setFontSize(0);
+    w.append(textRuns::lineEnd);
+    for (int i = 0; i < elements; ++i) {
+        w.setBold(true);
+        w.appendLine(QStringLiteral("Function  %1 - \"F%1\"  has no Data Flows").arg(i));
+        w.setBold(false);
+        w.setBulleted(true);
+        w.setLeftIndent(300);
+        for (int k = 0; k < 1 + i % 3; ++k)
+            w.appendLine(QStringLiteral("flow_%1_%2").arg(i).arg(k));
+        w.setLeftIndent(0);
+        w.setBulleted(false);
+        w.setBold(true);
+        w.append(QStringLiteral("Data Flow  \"d%1\" ").arg(i));
+        w.setBold(false);
+        w.appendLine(QStringLiteral("needs Function %1").arg(i + 1));
+    }
+    w.setBold(true);
+    w.setEmphasised(true);
+    w.append(textRuns::lineEnd);
+    w.appendLine(QStringLiteral("Found %1 errors").arg(2 * elements));
+    return w.takeRuns();
+}
+
+// Everything the box shows of its document: per paragraph its list (by order of first use), its
+// left margin and its pieces of text with their character formats.
+QStringList describe(const QTextDocument& document) {
+    QStringList lines;
+    QList<const QTextList*> lists;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        const QTextList* list = b.textList();
+        if (list && !lists.contains(list))
+            lists.append(list);
+        QString line = QStringLiteral("list %1 margin %2 indent %3 |")
+                           .arg(list ? lists.indexOf(list) : -1)
+                           .arg(b.blockFormat().leftMargin())
+                           .arg(list ? list->format().indent() : -1);
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat c = f.charFormat();
+            line += QStringLiteral(" [%1 w%2 i%3 u%4 s%5]")
+                        .arg(f.text())
+                        .arg(c.fontWeight())
+                        .arg(c.fontItalic())
+                        .arg(c.fontUnderline())
+                        .arg(c.fontPointSize());
+        }
+        lines.append(line);
+    }
+    lines.append(QStringLiteral("indent width %1").arg(document.indentWidth()));
+    return lines;
+}
+
+void untilWritten(const QTextEdit& box) {
+    for (int turn = 0; turn < 100000 && textRunRenderer::renderingInSteps(box); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(textRunRenderer::renderingInSteps(box));
+}
+
+} // namespace
+
+TEST(TextRunRendererInSteps, showsTheTopAtOnceAndEndsWithWhatAWholeWriteGives) {
+    const textRuns::TextRuns runs = longRuns(2000);
+    QTextEdit whole;
+    textRunRenderer::render(whole, runs);
+    QTextEdit box;
+    box.resize(600, 400);
+    box.show();
+    textRunRenderer::renderInSteps(box, runs);
+
+    // At once: the top of the report, read-only, the caret at the start.
+    const QString full = whole.toPlainText();
+    const QString first = box.toPlainText();
+    EXPECT_TRUE(textRunRenderer::renderingInSteps(box));
+    EXPECT_TRUE(full.startsWith(first));
+    EXPECT_LT(first.size(), full.size());
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Looking for errors:\n\nFunction  0")));
+    EXPECT_TRUE(box.isReadOnly());
+    EXPECT_EQ(box.textCursor().position(), 0);
+
+    untilWritten(box);
+    EXPECT_EQ(box.toPlainText(), full);
+    EXPECT_EQ(describe(*box.document()), describe(*whole.document()));
+    EXPECT_TRUE(box.isReadOnly());
+    EXPECT_EQ(box.textCursor().position(), 0);
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0);
+}
+
+TEST(TextRunRendererInSteps, goingToTheEndWritesTheRestAtOnceAndShowsTheEnd) {
+    const textRuns::TextRuns runs = longRuns(2000);
+    QTextEdit box;
+    box.resize(600, 400);
+    box.show();
+    textRunRenderer::renderInSteps(box, runs);
+    ASSERT_TRUE(textRunRenderer::renderingInSteps(box));
+
+    box.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_FALSE(textRunRenderer::renderingInSteps(box));
+    QString expected = textRuns::plainText(runs);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(box.toPlainText(), expected);
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_GT(box.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(box.verticalScrollBar()->value(), box.verticalScrollBar()->maximum());
+}
+
+TEST(TextRunRendererInSteps, aShortReportIsWrittenWholeAndALaterOneReplacesOneBeingWritten) {
+    QTextEdit box;
+    textRunRenderer::renderInSteps(box, sampleRuns());
+    EXPECT_FALSE(textRunRenderer::renderingInSteps(box));
+    QTextEdit whole;
+    textRunRenderer::render(whole, sampleRuns());
+    EXPECT_EQ(describe(*box.document()), describe(*whole.document()));
+
+    textRunRenderer::renderInSteps(box, longRuns(2000));
+    ASSERT_TRUE(textRunRenderer::renderingInSteps(box));
+    textRuns::TextRunWriter w;
+    w.appendLine(QStringLiteral("None found"));
+    textRunRenderer::renderInSteps(box, w.runs());
+    EXPECT_FALSE(textRunRenderer::renderingInSteps(box));
+    for (int turn = 0; turn < 50; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("None found\n"));
+    EXPECT_TRUE(box.isReadOnly());
+}
