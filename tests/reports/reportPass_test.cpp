@@ -80,6 +80,33 @@ INSTANTIATE_TEST_SUITE_P(
                             "\"D20.9\",\"He said \"\"go\"\"\"")}}),
     [](const ::testing::TestParamInfo<RowReportCase>& info) { return std::string(info.param.name); });
 
+// An element's Module lines are those of the Modules of that same Sub-system it is allocated to, by
+// Module name; an allocation to a Module of another Sub-system or to a Module that is gone adds none.
+TEST_F(ReportPassTest, physicalLinesShowTheModulesOfTheirOwnSubSystemByName) {
+    insert(QStringLiteral("Module"),
+           {{QStringLiteral("ModReport2"), QStringLiteral("Alpha"), QStringLiteral("SubReport1")},
+            {QStringLiteral("ModReport3"), QStringLiteral("Kiosk"), QStringLiteral("SubReport2")}});
+    insert(QStringLiteral("RelationSubsystemElement"),
+           {{QStringLiteral("20.1.1"), QStringLiteral("SubReport2")}});
+    insert(QStringLiteral("RelationModuleElement"),
+           {{QStringLiteral("20.1.1"), QStringLiteral("ModReport2")},
+            {QStringLiteral("20.1.1"), QStringLiteral("ModReport3")},
+            {QStringLiteral("20.1.2"), QStringLiteral("ModGone")},
+            {QStringLiteral("D20.9"), QStringLiteral("ModReport3")},
+            {QStringLiteral("D20.9"), QStringLiteral("ModReport1")}});
+    EXPECT_EQ(
+        bytesOf([](QIODevice& d) { reportPass::writePhysicalFunctionsReport(d); }),
+        crlf({QStringLiteral("Sub-system Name,Sub-system Location,Function Id,Function Name,Module"),
+              QStringLiteral("\"Centre \"\"A\"\"\",\"Room 1, floor 2\",\"20.1.1\",\"Plain\",\"Alpha\""),
+              QStringLiteral("\"Centre \"\"A\"\"\",\"Room 1, floor 2\",\"20.1.1\",\"Plain\",\"Server\""),
+              QStringLiteral("\"Centre \"\"A\"\"\",\"Room 1, floor 2\",\"20.1.2\",\"\",\"\""),
+              QStringLiteral("\"Roadside\",\"\",\"20.1.1\",\"Plain\",\"Kiosk\"")}));
+    EXPECT_EQ(
+        bytesOf([](QIODevice& d) { reportPass::writePhysicalDatastoresReport(d); }),
+        crlf({QStringLiteral("Sub-system Name,Sub-system Location,Data Store Id,Data Store Name,Module"),
+              QStringLiteral("\"Roadside\",\"\",\"D20.9\",\"Nine \"\"q\"\"\",\"Kiosk\"")}));
+}
+
 TEST_F(ReportPassTest, aPhysicalViewpointWithoutRowsGivesTheHeaderAlone) {
     sharedVars::currentPassOid = -1;
     EXPECT_EQ(bytesOf([](QIODevice& d) { reportPass::writePhysicalFunctionsReport(d); }),

@@ -1,21 +1,21 @@
 -- The Data Stores allocated to the Sub-systems of the Physical Viewpoint, one row per Module of
 -- that Sub-system to which the Data Store is allocated, and one with no Module name when there is
 -- none.
+-- Each element's Module rows are found from its own allocations (the key's first field) and kept
+-- when the Module belongs to the same Sub-system, rather than from all allocations at once.
 SELECT COALESCE(SubSystem.name, '') AS SubSystem_name,
        COALESCE(SubSystem.location, '') AS SubSystem_location,
        Datastore.datastoreID AS datastore_ID,
        COALESCE(Datastore.name, '') AS datastore_name,
-       allocated.moduleName AS module_name
+       Module.name AS module_name
 FROM SubSystem
 INNER JOIN RelationSubsystemElement ON RelationSubsystemElement.subsystemID = SubSystem.subsystemID
 INNER JOIN Datastore ON Datastore.datastoreID = RelationSubsystemElement.elementID
-LEFT JOIN (
-    SELECT RelationModuleElement.elementID AS elementID, Module.subsystemID AS subsystemID,
-           Module.name AS moduleName
-    FROM RelationModuleElement
-    INNER JOIN Module ON Module.moduleID = RelationModuleElement.moduleID
-) AS allocated
-    ON allocated.elementID = RelationSubsystemElement.elementID
-   AND allocated.subsystemID = SubSystem.subsystemID
+LEFT JOIN RelationModuleElement
+    ON RelationModuleElement.elementID = RelationSubsystemElement.elementID
+   AND EXISTS (SELECT 1 FROM Module AS owner
+               WHERE owner.moduleID = RelationModuleElement.moduleID
+                 AND owner.subsystemID = SubSystem.subsystemID)
+LEFT JOIN Module ON Module.moduleID = RelationModuleElement.moduleID
 WHERE SubSystem.physicalSystemID = {Physical System ID}
-ORDER BY SubSystem.name, SubSystem.subsystemID, Datastore.datastoreID, allocated.moduleName
+ORDER BY SubSystem.name, SubSystem.subsystemID, Datastore.datastoreID, Module.name
