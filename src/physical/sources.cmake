@@ -2,6 +2,7 @@
 # (tavik_ui). The list grid, the edit-dialog protocol, the wizard window and the allocation grid serve
 # the Organisational Viewpoint too.
 list(APPEND TAVIK_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/wizard/viewpointWrite.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/passManagement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/grid/listGridTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/grid/listStepLayout.cpp

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/sharedVars.h"
+#include "physical/wizard/viewpointWrite.h"
 
 namespace organisationAllocation {
 
@@ -12,8 +13,7 @@ allocation::Target organisations() {
             QStringLiteral("organisationSystemID"),
             QStringLiteral("additionalComments"),
             QStringLiteral("comments"),
-            QStringLiteral("OrganisationSystem"),
-            QStringLiteral("Organisational"),
+            &viewpointWrite::organisational,
             QStringLiteral("organisation")};
 }
 

@@ -2,9 +2,7 @@
 
 #include "organisational/dialogs/orgChooserDesign.h"
 #include "organisational/dialogs/orgManagement.h"
-#include "physical/wizard/rowGone.h"
 #include "platform/guard.h"
-#include "platform/ports.h"
 
 frmOrgDelete* frmOrgDelete::instance() {
     return singleInstance<frmOrgDelete>([] { return new frmOrgDelete(); });
@@ -20,16 +18,6 @@ void frmOrgDelete::initForm() {
 }
 
 void frmOrgDelete::okChosen(const QVariant& id, const QString& name) {
-    // Asked and done (or not) by the delete; the dialog closes either way, a failure shown first. A
-    // Viewpoint gone meanwhile is told by the chooser, which lists the others again.
-    try {
-        orgManagement::deleteViewpoint(id.toLongLong(), name);
-    } catch (const rowGone&) {
-        throw;
-    } catch (const db::Error& error) {
-        ports::message(passManagement::deleteFailedMessage(name, QStringLiteral("Organisational")) + u'\n' +
-                           error.numberAndDescription(),
-                       ports::Buttons::Ok, ports::Icon::Critical);
-    }
-    closeWithMenusOn();
+    deleteChosen(name, QStringLiteral("Organisational"),
+                 [&] { orgManagement::deleteViewpoint(id.toLongLong(), name); });
 }

@@ -3,7 +3,7 @@
 #include "data/Database.h"
 #include "data/lookups.h"
 #include "data/sharedVars.h"
-#include "physical/wizard/rowGone.h"
+#include "physical/wizard/viewpointWrite.h"
 #include "platform/ports.h"
 
 namespace orgManagement {
@@ -145,9 +145,8 @@ void makeCurrent(qint64 organisationSystemID, const QString& name) {
                            "%2 that the program holds.")
                 .arg(organisationSystemID)
                 .arg(kLargestViewpoint));
-    if (!viewpointExists(organisationSystemID))
-        throw rowGone(rowGone::What::Viewpoint,
-                      passManagement::viewpointGoneMessage(name, QStringLiteral("Organisational")));
+    viewpointWrite::require(viewpointWrite::organisational(organisationSystemID),
+                            passManagement::viewpointGoneMessage(name, QStringLiteral("Organisational")));
     const QString architectureSubsetID =
         lookups::getArchitectureSubsetIDOfOrganisationSystem(qint16(organisationSystemID));
     const QString functionalName = lookups::getArchitectureSubsetNameByID(architectureSubsetID);
@@ -160,27 +159,9 @@ void makeCurrent(qint64 organisationSystemID, const QString& name) {
 
 bool deleteViewpoint(qint64 organisationSystemID, const QString& name) {
     // No question about a Viewpoint that is no longer there to delete.
-    if (!viewpointExists(organisationSystemID))
-        throw rowGone(rowGone::What::Viewpoint,
-                      passManagement::viewpointGoneMessage(name, QStringLiteral("Organisational")));
+    viewpointWrite::require(viewpointWrite::organisational(organisationSystemID),
+                            passManagement::viewpointGoneMessage(name, QStringLiteral("Organisational")));
     return lookups::deleteOrganisationSystemByID(QString::number(organisationSystemID), true);
-}
-
-bool viewpointExists(qint64 organisationSystemID) {
-    return database()
-               .scalar(
-                   QStringLiteral("SELECT COUNT(*) FROM OrganisationSystem WHERE organisationSystemID = ?"),
-                   {organisationSystemID})
-               .toInt() > 0;
-}
-
-void writeUnder(qint64 organisationSystemID, const std::function<void()>& write) {
-    db::Database& db = database();
-    db::Transaction transaction(db);
-    if (!viewpointExists(organisationSystemID))
-        throw rowGone(rowGone::What::Viewpoint, stepViewpointGoneMessage);
-    write();
-    transaction.commit();
 }
 
 } // namespace orgManagement

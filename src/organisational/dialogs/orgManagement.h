@@ -59,15 +59,4 @@ void makeCurrent(qint64 organisationSystemID, const QString& name);
 // the database.
 bool deleteViewpoint(qint64 organisationSystemID, const QString& name = QString());
 
-// A step's write found its Viewpoint gone: nothing written, and the wizard ends.
-inline const QString stepViewpointGoneMessage = QStringLiteral(
-    "The Organisational Viewpoint of this step is no longer in the database (it may have been deleted in "
-    "another window of the program), so the change has not been saved and the wizard ends.");
-
-bool viewpointExists(qint64 organisationSystemID);
-// Runs the write of a step as one transaction that first makes sure that the Organisational Viewpoint
-// is still in the database: rowGone (stepViewpointGoneMessage) when it is not, with nothing written;
-// any failure of the write takes all of it back.
-void writeUnder(qint64 organisationSystemID, const std::function<void()>& write);
-
 } // namespace orgManagement

@@ -1,7 +1,6 @@
 #include "organisational/duplicates/frmOrgAllocateDuplicates.h"
 
 #include "data/lookups.h"
-#include "data/sharedVars.h"
 
 namespace {
 
@@ -14,9 +13,6 @@ duplicatesDesign design() {
     d.helpFontFamily = QStringLiteral("Arial Narrow");
     d.allocationWindow = QStringLiteral("frmOrgAllocToOrganisations");
     d.baseViewpoint = [] { return lookups::getArchitectureSubsetIDOfOrganisationSystem(-1); };
-    d.owner = [] { return duplicateCopy::organisationalViewpoint(sharedVars::currentOrgOid); };
-    d.ownerName = [] { return sharedVars::currentOrgName; };
-    d.kindName = QStringLiteral("Organisational");
     return d;
 }
 

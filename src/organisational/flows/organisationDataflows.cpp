@@ -2,7 +2,7 @@
 
 #include "data/Database.h"
 #include "data/sharedVars.h"
-#include "physical/wizard/rowGone.h"
+#include "physical/wizard/viewpointWrite.h"
 
 namespace organisationDataflows {
 
@@ -142,11 +142,7 @@ int refreshOrganisationDataflows(qint64 organisationSystemID) {
     const flowNaming::FlowKind& kind = organisationDataflowKind();
     db::Transaction transaction(database());
     // Inside the change: once it has begun, no other program can delete the Viewpoint before it ends.
-    if (!database()
-             .scalar(QStringLiteral("SELECT 1 FROM OrganisationSystem WHERE organisationSystemID = ?"),
-                     {organisationSystemID})
-             .isValid())
-        throw rowGone(rowGone::What::Viewpoint, viewpointGoneMessage);
+    viewpointWrite::require(viewpointWrite::organisational(organisationSystemID), viewpointGoneMessage);
     // Read before anything is rebuilt: the rebuild throws the old names away.
     const int generation = flowNaming::nextGeneration(kind, organisationSystemID);
     rebuildOrganisationDataflows(organisationSystemID);

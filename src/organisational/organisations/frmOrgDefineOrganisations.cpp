@@ -1,7 +1,6 @@
 #include "organisational/organisations/frmOrgDefineOrganisations.h"
 
 #include "data/sharedVars.h"
-#include "organisational/dialogs/orgManagement.h"
 #include "organisational/organisations/frmOrgModifyOrganisation.h"
 #include "organisational/organisations/organisationsStep.h"
 #include "physical/grid/listGrid.h"
@@ -62,11 +61,10 @@ void frmOrgDefineOrganisations::newEntry() {
     if (!dialog.showModally() ||
         !storable(organisationsStep::Write::New, dialog.nome, dialog.additionalComments))
         return;
-    if (writeStep([&] {
-            organisationsStep::insertOrganisation(sharedVars::currentOrgOid, dialog.nome,
-                                                  dialog.additionalComments);
-        }) != Written::WindowClosed)
-        refreshGrid();
+    writeEntry([&] {
+        organisationsStep::insertOrganisation(sharedVars::currentOrgOid, dialog.nome,
+                                              dialog.additionalComments);
+    });
 }
 
 void frmOrgDefineOrganisations::modifyEntry(int row) {
@@ -78,28 +76,16 @@ void frmOrgDefineOrganisations::modifyEntry(int row) {
         return;
     // The cells change once the row is written; a failure leaves both as they were.
     const QString organisationID = grid()->cell(row, OrganisationId);
-    const Written written = writeStep([&] {
+    writeRow(row, {{Name, dialog.nome}, {AdditionalComments, dialog.additionalComments}}, [&] {
         organisationsStep::updateOrganisation(sharedVars::currentOrgOid, organisationID, dialog.nome,
                                               dialog.additionalComments);
     });
-    if (written == Written::WindowClosed)
-        return;
-    if (written == Written::Yes) {
-        grid()->setCell(row, Name, dialog.nome);
-        grid()->setCell(row, AdditionalComments, dialog.additionalComments);
-    }
-    refreshGrid();
 }
 
 void frmOrgDefineOrganisations::deleteEntry(int row) {
     const QString question = QStringLiteral("Deleting Organisation ") + grid()->cell(row, Name) +
                              QStringLiteral(" plus other related elements... are you sure?");
-    if (ports::message(question, ports::Buttons::YesNo, ports::Icon::Exclamation) != ports::Answer::Yes)
-        return;
     const QString organisationID = grid()->cell(row, OrganisationId);
-    if (writeStep([&] {
-            orgManagement::writeUnder(sharedVars::currentOrgOid,
-                                      [&] { organisationsStep::deleteOrganisation(organisationID); });
-        }) != Written::WindowClosed)
-        refreshGrid();
+    deleteAsked(question, ports::Icon::Exclamation,
+                [&] { organisationsStep::deleteOrganisation(organisationID); });
 }

@@ -2,8 +2,7 @@
 
 #include "data/Database.h"
 #include "data/sharedVars.h"
-#include "organisational/dialogs/orgManagement.h"
-#include "physical/wizard/rowGone.h"
+#include "physical/wizard/viewpointWrite.h"
 
 namespace organisationsStep {
 
@@ -72,7 +71,7 @@ QString refusal(Write write, const QString& name, const QString& additionalComme
 QString insertOrganisation(qint64 organisationSystemID, const QString& name,
                            const QString& additionalComments) {
     QString organisationID;
-    orgManagement::writeUnder(organisationSystemID, [&] {
+    viewpointWrite::writeUnder(viewpointWrite::organisational(organisationSystemID), [&] {
         organisationID = sharedVars::getNewOrganisationID();
         database().execute(
             QStringLiteral("INSERT INTO Organisation (organisationID, name, additionalComments,"
@@ -84,7 +83,7 @@ QString insertOrganisation(qint64 organisationSystemID, const QString& name,
 
 void updateOrganisation(qint64 organisationSystemID, const QString& organisationID, const QString& name,
                         const QString& additionalComments) {
-    orgManagement::writeUnder(organisationSystemID, [&] {
+    viewpointWrite::writeUnder(viewpointWrite::organisational(organisationSystemID), [&] {
         const int changed =
             database().execute(QStringLiteral("UPDATE Organisation SET name = ?, additionalComments = ?"
                                               " WHERE organisationSystemID = ? AND organisationID = ?"),

@@ -38,14 +38,24 @@ Target subSystems() {
             QStringLiteral("physicalSystemID"),
             QStringLiteral("location"),
             QStringLiteral("location"),
-            QStringLiteral("PhysicalSystem"),
-            QStringLiteral("Physical"),
+            &viewpointWrite::physical,
             QStringLiteral("subsystem")};
 }
 
 AllocationStep::AllocationStep(Target target, qint64 viewpointId, QString baseViewpointId)
     : m_target(std::move(target)), m_viewpointId(viewpointId), m_baseViewpointId(std::move(baseViewpointId)) {
+    // Its name, for the message of a write that finds it gone.
+    const viewpointWrite::Viewpoint row = viewpoint();
+    m_viewpointName = database()
+                          .scalar(QStringLiteral("SELECT name FROM ") + row.table +
+                                      QStringLiteral(" WHERE ") + row.key + QStringLiteral(" = ?"),
+                                  {m_viewpointId})
+                          .toString();
     readLocations();
+}
+
+viewpointWrite::Viewpoint AllocationStep::viewpoint() const {
+    return m_target.viewpointOf(m_viewpointId, m_viewpointName);
 }
 
 void AllocationStep::readLocations() {
@@ -167,29 +177,30 @@ StoreOutcome AllocationStep::store(const QString& elementId, const QString& newL
         return StoreOutcome::Stored;
     db::Database& db = database();
     db::Transaction transaction(db);
-    // One read tells what the write meets: the Viewpoint and the new location may have been deleted by
-    // another instance since the grid was filled; the old and the new pair may be there or not.
+    // The Viewpoint and the new location may have been deleted by another instance since the grid was
+    // filled; the old and the new pair may be there or not.
+    const viewpointWrite::Viewpoint owner = viewpoint();
+    viewpointWrite::require(owner, viewpointGoneMessage.arg(owner.kind, owner.name));
     const QString pairThere = QStringLiteral("EXISTS (SELECT 1 FROM ") + m_target.relationTable +
                               QStringLiteral(" WHERE elementID = ? AND ") + m_target.locationKey +
                               QStringLiteral(" = ?)");
-    db::Recordset found = db.openRecordset(
-        QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + m_target.viewpointTable +
-            QStringLiteral(" WHERE ") + m_target.viewpointKey +
-            QStringLiteral(" = ?) AS viewpoint, EXISTS (SELECT 1 FROM ") + m_target.locationTable +
-            QStringLiteral(" WHERE ") + m_target.locationKey + QStringLiteral(" = ? AND ") +
-            m_target.viewpointKey + QStringLiteral(" = ?) AS location, ") + pairThere +
-            QStringLiteral(" AS oldPair, ") + pairThere + QStringLiteral(" AS newPair"),
-        db::RecordsetType::ForwardOnly,
-        {m_viewpointId, newLocationId, m_viewpointId, elementId, oldLocationId, elementId, newLocationId});
-    const bool viewpointThere = found.value(QStringLiteral("viewpoint")).toInt() != 0;
+    db::Recordset found =
+        db.openRecordset(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + m_target.locationTable +
+                             QStringLiteral(" WHERE ") + m_target.locationKey + QStringLiteral(" = ? AND ") +
+                             m_target.viewpointKey + QStringLiteral(" = ?) AS location, ") + pairThere +
+                             QStringLiteral(" AS oldPair, ") + pairThere + QStringLiteral(" AS newPair"),
+                         db::RecordsetType::ForwardOnly,
+                         {newLocationId, m_viewpointId, elementId, oldLocationId, elementId, newLocationId});
     const bool locationThere = found.value(QStringLiteral("location")).toInt() != 0;
     const bool hasOld = !oldLocationId.isEmpty() && found.value(QStringLiteral("oldPair")).toInt() != 0;
     const bool hasNew = !newLocationId.isEmpty() && found.value(QStringLiteral("newPair")).toInt() != 0;
     found.close();
-    if (!viewpointThere)
-        return StoreOutcome::ViewpointGone;
-    if (!newLocationId.isEmpty() && !locationThere)
-        return StoreOutcome::LocationGone;
+    if (!newLocationId.isEmpty() && !locationThere) {
+        const Cell gone = cellOf(newLocationId);
+        throw rowGone(
+            rowGone::What::Row,
+            locationGoneMessage.arg(m_target.locationNoun, gone.allocated() ? gone.label : newLocationId));
+    }
     const QString pair =
         QStringLiteral(" WHERE elementID = ? AND ") + m_target.locationKey + QStringLiteral(" = ?");
     if (!hasOld) {
@@ -296,23 +307,17 @@ KeyOutcome applyKey(const AllocationStep& step, Key key, const ElementRow& row, 
         const Cell pasted = *buffer.cell;
         if (pasted.locationId != cell.locationId && !step.canStore(row, pasted.locationId))
             return {std::nullopt, false, true};
-        if (const StoreOutcome stored = step.store(elementId, pasted.locationId, cell.locationId);
-            stored != StoreOutcome::Stored)
-            return {std::nullopt, false, false, stored};
+        step.store(elementId, pasted.locationId, cell.locationId);
         return {pasted, false};
     }
     case Key::Cut:
         if (!cell.allocated() && !step.cutsUnallocatedRows())
             return {};
-        if (const StoreOutcome stored = step.store(elementId, QString(), cell.locationId);
-            stored != StoreOutcome::Stored)
-            return {std::nullopt, false, false, stored};
+        step.store(elementId, QString(), cell.locationId);
         buffer.cell = cell;
         return {Cell{}, false};
     case Key::Delete:
-        if (const StoreOutcome stored = step.store(elementId, QString(), cell.locationId);
-            stored != StoreOutcome::Stored)
-            return {std::nullopt, false, false, stored};
+        step.store(elementId, QString(), cell.locationId);
         return {Cell{}, false};
     }
     return {};

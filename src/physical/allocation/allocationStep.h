@@ -1,5 +1,7 @@
 #pragma once
 
+#include "physical/wizard/viewpointWrite.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -21,24 +23,24 @@ enum class ElementKind { Function, Datastore };
 
 // Where the allocations of one kind of Viewpoint live.
 struct Target {
-    QString relationTable;  // RelationSubsystemElement
-    QString locationKey;    // subsystemID, the key of a location in both tables
-    QString locationTable;  // SubSystem
-    QString viewpointKey;   // physicalSystemID, the location's Viewpoint, in its table and the location's
-    QString detailField;    // location: shown beside a name that two locations share
-    QString detailCaption;  // "location": what "(no ...)" names when that detail is empty
-    QString viewpointTable; // PhysicalSystem
-    QString viewpointKind;  // "Physical": the Viewpoint's kind in the messages
-    QString locationNoun;   // "subsystem": a location in the messages
+    QString relationTable; // RelationSubsystemElement
+    QString locationKey;   // subsystemID, the key of a location in both tables
+    QString locationTable; // SubSystem
+    QString viewpointKey;  // physicalSystemID, the location's Viewpoint
+    QString detailField;   // location: shown beside a name that two locations share
+    QString detailCaption; // "location": what "(no ...)" names when that detail is empty
+    // The Viewpoint's row, of its number and name (viewpointWrite::physical).
+    viewpointWrite::Viewpoint (*viewpointOf)(qint64 id, const QString& name) = nullptr;
+    QString locationNoun; // "subsystem": a location in the messages
 };
 // The Sub-systems of a Physical Viewpoint.
 Target subSystems();
 
-// What a write found when it came to store: the Viewpoint or the new location may have been deleted
-// (by another instance of the program) since the window was filled; nothing is written then.
-enum class StoreOutcome { Stored, ViewpointGone, LocationGone };
+// What a store came to: it returns only once it has stored; a Viewpoint or location that has gone, and
+// a refusal of the engine, come out as exceptions.
+enum class StoreOutcome { Stored };
 
-// The messages of a write that did not store. "%1" is the Viewpoint's kind, "%2" its name.
+// The messages of a write that did not store (rowGone). "%1" is the Viewpoint's kind, "%2" its name.
 inline const QString viewpointGoneMessage = QStringLiteral(
     "The %1 Viewpoint \"%2\" is no longer in the database (it may have been deleted in another "
     "window of the program), so the allocation has not been saved.");
@@ -101,6 +103,8 @@ public:
     const Target& target() const { return m_target; }
     qint64 viewpointId() const { return m_viewpointId; }
     const QString& baseViewpointId() const { return m_baseViewpointId; }
+    // The Viewpoint's row, with the name it had when the step was made.
+    viewpointWrite::Viewpoint viewpoint() const;
 
     // Reads the Viewpoint's locations again, by name.
     void readLocations();
@@ -125,7 +129,8 @@ public:
     // pair; the element's other pairs stay. Storing a pair that is there already changes nothing
     // (when a move meets it, the old pair goes, so that the element keeps one pair with the new
     // location). Inside the transaction the Viewpoint, and a new location as one of the Viewpoint's,
-    // must still be in the database; when either has gone nothing is written. A refusal of the engine
+    // must still be in the database; when either has gone nothing is written and rowGone says which
+    // (viewpointGoneMessage, What::Viewpoint; locationGoneMessage, What::Row). A refusal of the engine
     // (a lock held past the busy timeout, a full disk) comes out as db::Error with nothing written.
     StoreOutcome store(const QString& elementId, const QString& newLocationId,
                        const QString& oldLocationId) const;
@@ -154,6 +159,7 @@ private:
     Target m_target;
     qint64 m_viewpointId;
     QString m_baseViewpointId;
+    QString m_viewpointName;
     QList<Location> m_locations;
     // The index in m_locations of each location's identifier (the first, should two share one).
     QHash<QString, qsizetype> m_locationIndex;
@@ -178,14 +184,12 @@ struct KeyOutcome {
     bool modify = false;
     // A paste that the step refused (canStore): nothing was written, the cell keeps its text.
     bool refused = false;
-    // What the write found; anything but Stored wrote nothing and left cell and buffer alone.
-    StoreOutcome stored = StoreOutcome::Stored;
 };
 
 // The key's effect on an element row: Copy fills the buffer; Paste stores the buffer's location
 // (nothing while the buffer is empty); Cut fills the buffer and removes the pair; Delete removes the
-// pair; Enter asks for Modify. The write comes first: when it fails (db::Error), neither the buffer nor
-// the cell changes.
+// pair; Enter asks for Modify. The write comes first: when it fails (db::Error, rowGone among them),
+// neither the buffer nor the cell changes.
 KeyOutcome applyKey(const AllocationStep& step, Key key, const QString& elementId, const Cell& cell,
                     CopyBuffer& buffer);
 // The same on a row of its group: a paste of the location that the row has already writes nothing;

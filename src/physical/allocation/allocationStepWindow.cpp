@@ -1,6 +1,5 @@
 #include "physical/allocation/allocationStepWindow.h"
 
-#include "data/dbError.h"
 #include "data/help.h"
 #include "data/sharedVars.h"
 #include "physical/allocation/allocationEditDialog.h"
@@ -207,15 +206,8 @@ void allocationStepWindow::onKey(allocationGrid* grid, allocation::Key key) {
             !mayAllocate(grid->elementId(row), *m_copyBuffer.cell))
             return;
         const allocation::ElementRow element = grid->rowAt(row);
-        const std::optional<allocation::Cell> pasted = m_copyBuffer.cell;
         allocation::KeyOutcome outcome;
-        try {
-            outcome = allocation::applyKey(*m_step, key, element, m_copyBuffer);
-        } catch (const db::Error& failure) {
-            showStoreFailed(failure);
-            return;
-        }
-        if (!stored(outcome.stored, pasted ? pasted->label : QString()))
+        if (!stored([&] { outcome = allocation::applyKey(*m_step, key, element, m_copyBuffer); }))
             return;
         if (outcome.refused)
             showUnavailable(element.shownId, m_copyBuffer.cell ? m_copyBuffer.cell->label : QString());
@@ -252,43 +244,24 @@ void allocationStepWindow::modify() {
         showUnavailable(element.shownId, chosen->label);
         return;
     }
-    allocation::StoreOutcome outcome;
-    try {
-        outcome = m_step->store(elementId, chosen->locationId, old.locationId);
-    } catch (const db::Error& failure) {
-        showStoreFailed(failure);
-        return;
-    }
-    if (stored(outcome, chosen->label))
+    if (stored([&] { m_step->store(elementId, chosen->locationId, old.locationId); }))
         grid->setCellAt(row, *chosen);
 }
 
-bool allocationStepWindow::stored(allocation::StoreOutcome outcome, const QString& locationLabel) {
-    switch (outcome) {
-    case allocation::StoreOutcome::Stored:
+bool allocationStepWindow::stored(const std::function<void()>& write) {
+    switch (writeStep(write, allocation::storeFailedMessage)) {
+    case Written::Yes:
         return true;
-    case allocation::StoreOutcome::ViewpointGone: {
-        const QString name = m_design.kind == ViewpointKind::Physical ? sharedVars::currentPassName
-                                                                      : sharedVars::currentOrgName;
-        ports::message(allocation::viewpointGoneMessage.arg(m_step->target().viewpointKind, name),
-                       ports::Buttons::Ok, ports::Icon::Critical);
-        // Nothing is left to allocate to: the window closes and the wizard ends.
-        cannotOpen();
-        return false;
-    }
-    case allocation::StoreOutcome::LocationGone:
-        ports::message(allocation::locationGoneMessage.arg(m_step->target().locationNoun, locationLabel),
-                       ports::Buttons::Ok, ports::Icon::Exclamation);
-        // The dialog no longer offers it; the grid keeps its cells until the window is opened again.
+    case Written::RowGone:
+        // The dialog no longer offers the location; the grid keeps its cells until the window is
+        // opened again.
         m_step->readLocations();
+        return false;
+    case Written::Failed:
+    case Written::WindowClosed:
         return false;
     }
     return false;
-}
-
-void allocationStepWindow::showStoreFailed(const db::Error& failure) const {
-    ports::message(allocation::storeFailedMessage + u'\n' + failure.numberAndDescription(),
-                   ports::Buttons::Ok, ports::Icon::Critical);
 }
 
 std::optional<allocation::Cell> allocationStepWindow::chosenCell(const allocationEditDialog& dialog,

@@ -7,9 +7,6 @@
 #include <memory>
 
 class QPlainTextEdit;
-namespace db {
-class Error;
-}
 class allocationEditDialog;
 class allocationGrid;
 class elementTreeView;
@@ -100,11 +97,9 @@ private:
     // The location that the dialog's answer names, or nothing after the refusal was shown.
     std::optional<allocation::Cell> chosenCell(const allocationEditDialog& dialog,
                                                const allocation::ElementRow& row) const;
-    // Whether the write stored; otherwise says why: a Viewpoint gone closes the window and ends the
-    // wizard, a location gone is no longer offered.
-    bool stored(allocation::StoreOutcome outcome, const QString& locationLabel);
-    // A write that the engine refused (a lock held too long, a full disk): nothing was written.
-    void showStoreFailed(const db::Error& failure) const;
+    // Runs a write of the grid (writeStep): whether it stored; otherwise it has said why: a Viewpoint
+    // gone closes the window and ends the wizard, a location gone is no longer offered.
+    bool stored(const std::function<void()>& write);
     // False after the design's refusal of allocating the element to the cell's location was shown.
     bool mayAllocate(const QString& elementId, const allocation::Cell& cell) const;
     void onOk();

@@ -4,7 +4,7 @@
 #include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
-#include "physical/wizard/rowGone.h"
+#include "physical/wizard/viewpointWrite.h"
 #include "platform/ports.h"
 
 #include <QLocale>
@@ -199,8 +199,8 @@ void makeCurrent(qint64 physicalSystemID, const QString& name) {
                                        "that the program holds.")
                             .arg(physicalSystemID)
                             .arg(kLargestViewpoint));
-    if (!viewpointExists(physicalSystemID))
-        throw rowGone(rowGone::What::Viewpoint, viewpointGoneMessage(name, QStringLiteral("Physical")));
+    viewpointWrite::require(viewpointWrite::physical(physicalSystemID),
+                            viewpointGoneMessage(name, QStringLiteral("Physical")));
     const QString architectureSubsetID =
         firstText(QStringLiteral("SELECT architectureSubsetID AS value FROM PhysicalSystem"
                                  " WHERE physicalSystemID = ?"),
@@ -215,25 +215,9 @@ void makeCurrent(qint64 physicalSystemID, const QString& name) {
 
 bool deleteViewpoint(qint64 physicalSystemID, const QString& name) {
     // No question about a Viewpoint that is no longer there to delete.
-    if (!viewpointExists(physicalSystemID))
-        throw rowGone(rowGone::What::Viewpoint, viewpointGoneMessage(name, QStringLiteral("Physical")));
+    viewpointWrite::require(viewpointWrite::physical(physicalSystemID),
+                            viewpointGoneMessage(name, QStringLiteral("Physical")));
     return lookups::deletePhysicalSystemByID(QString::number(physicalSystemID), true);
-}
-
-bool viewpointExists(qint64 physicalSystemID) {
-    return database()
-               .scalar(QStringLiteral("SELECT COUNT(*) FROM PhysicalSystem WHERE physicalSystemID = ?"),
-                       {physicalSystemID})
-               .toInt() > 0;
-}
-
-void writeUnder(qint64 physicalSystemID, const std::function<void()>& write) {
-    db::Database& db = database();
-    db::Transaction transaction(db);
-    if (!viewpointExists(physicalSystemID))
-        throw rowGone(rowGone::What::Viewpoint, stepViewpointGoneMessage);
-    write();
-    transaction.commit();
 }
 
 } // namespace passManagement

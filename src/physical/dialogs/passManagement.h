@@ -5,8 +5,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
-
 // What the New, Open and Delete dialogs of Physical Viewpoints list, check and write, without a
 // window. Every function works on sharedVars::currentDatabase; a database failure comes out as
 // db::Error unless a function says otherwise.
@@ -31,14 +29,6 @@ QString baseGoneMessage(const QString& functionalName, const QString& kind);
 // Open or Delete of a Viewpoint that another window of the program has deleted since the list was
 // filled; the kind as above.
 QString viewpointGoneMessage(const QString& name, const QString& kind);
-// A step's write found its Viewpoint gone: nothing written, and the wizard ends.
-inline const QString stepViewpointGoneMessage = QStringLiteral(
-    "The Physical Viewpoint of this step is no longer in the database (it may have been deleted in another "
-    "window of the program), so the change has not been saved and the wizard ends.");
-// Any write of a step or dialog that the engine refused (a lock held too long, a full disk); followed
-// by a line break and the engine's number and description (both kinds).
-inline const QString writeFailedMessage =
-    QStringLiteral("The change could not be saved; the database keeps what it held before.");
 // Delete refused by the engine; followed by a line break and the number and description.
 QString deleteFailedMessage(const QString& name, const QString& kind);
 
@@ -100,11 +90,5 @@ void makeCurrent(qint64 physicalSystemID, const QString& name);
 // transaction). True when it was deleted. Throws rowGone, without asking, when it is no longer in the
 // database.
 bool deleteViewpoint(qint64 physicalSystemID, const QString& name = QString());
-
-bool viewpointExists(qint64 physicalSystemID);
-// Runs the write of a step as one transaction that first makes sure that the Physical Viewpoint is
-// still in the database: rowGone (stepViewpointGoneMessage) when it is not, with nothing written; any
-// failure of the write takes all of it back.
-void writeUnder(qint64 physicalSystemID, const std::function<void()>& write);
 
 } // namespace passManagement

@@ -1,5 +1,6 @@
 #include "physical/dialogs/viewpointChooserDialog.h"
 
+#include "physical/dialogs/passManagement.h"
 #include "physical/wizard/rowGone.h"
 #include "platform/guard.h"
 #include "platform/mainWindowPort.h"
@@ -104,4 +105,17 @@ void viewpointChooserDialog::quitActions() {
     if (m_design.showCurrentViewpoint)
         m_design.showCurrentViewpoint();
     mainWindowPort::setViewpointMenusEnabled(true);
+}
+
+void viewpointChooserDialog::deleteChosen(const QString& name, const QString& kind,
+                                          const std::function<void()>& remove) {
+    try {
+        remove();
+    } catch (const rowGone&) {
+        throw;
+    } catch (const db::Error& error) {
+        ports::message(passManagement::deleteFailedMessage(name, kind) + u'\n' + error.numberAndDescription(),
+                       ports::Buttons::Ok, ports::Icon::Critical);
+    }
+    closeWithMenusOn();
 }

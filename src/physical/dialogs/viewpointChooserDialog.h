@@ -48,6 +48,10 @@ protected:
     QPushButton* okButton() const { return m_btnOk; }
     // The menus back on, and the dialog closed after its own work.
     void closeWithMenusOn();
+    // What Delete does with the chosen Viewpoint of that kind ("Physical"): the removal (asked and done,
+    // or not, by it), a refusal of the engine shown with its number and description, and the dialog
+    // closed either way. A Viewpoint gone meanwhile (rowGone) is left to btnOk, which lists the others.
+    void deleteChosen(const QString& name, const QString& kind, const std::function<void()>& remove);
 
 private:
     bool fillOrClose();

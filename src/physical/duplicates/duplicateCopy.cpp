@@ -112,14 +112,14 @@ void addToBaseViewpoint(const QString& table, const QString& field, const QStrin
     database().execute(sql, {baseViewpointId, element, baseViewpointId, element});
 }
 
-// Whether the Viewpoint that the copy is made for, and its base, are still in the database.
-bool viewpointsThere(const QString& baseViewpointId, const Owner& owner) {
+// Inside the copy's transaction: rowGone unless the Viewpoint that the copy is made for, and its
+// base, are still in the database.
+void requireViewpoints(const QString& baseViewpointId, const Owner& owner) {
+    const QString gone = viewpointGoneMessage.arg(owner.kind, owner.name);
     if (!exists(QStringLiteral("SELECT 1 FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
                 {baseViewpointId}))
-        return false;
-    return owner.table.isEmpty() || exists(QStringLiteral("SELECT 1 FROM ") + owner.table +
-                                               QStringLiteral(" WHERE ") + owner.key + QStringLiteral(" = ?"),
-                                           {owner.id});
+        throw rowGone(rowGone::What::Viewpoint, gone);
+    viewpointWrite::require(owner, gone);
 }
 
 } // namespace
@@ -177,15 +177,6 @@ QString description(ElementKind kind, const QString& elementId) {
     return text;
 }
 
-Owner physicalViewpoint(qint64 physicalSystemID) {
-    return {QStringLiteral("PhysicalSystem"), QStringLiteral("physicalSystemID"), physicalSystemID};
-}
-
-Owner organisationalViewpoint(qint64 organisationSystemID) {
-    return {QStringLiteral("OrganisationSystem"), QStringLiteral("organisationSystemID"),
-            organisationSystemID};
-}
-
 QString copyIdOf(const QString& elementId, const QString& suffix) {
     return elementId + u'/' + suffix;
 }
@@ -203,8 +194,7 @@ ElementCopy copyElement(ElementKind kind, const QString& baseViewpointId, const 
     db::Database& db = database();
     // The tests and the writes are one transaction: what was tested still holds when it is written.
     db::Transaction transaction(db);
-    if (!viewpointsThere(baseViewpointId, owner))
-        return notCopied(Outcome::ViewpointGone);
+    requireViewpoints(baseViewpointId, owner);
     if (exists(QStringLiteral("SELECT 1 FROM ") + source.table + byId, {copyId}))
         return notCopied(Outcome::SuffixExists);
 
@@ -259,10 +249,7 @@ DataflowCopies copyDataflows(ElementKind kind, const QString& baseViewpointId, c
     const QString copyId = copyIdOf(elementId, suffix);
     db::Database& db = database();
     db::Transaction transaction(db);
-    if (!viewpointsThere(baseViewpointId, owner)) {
-        result.viewpointGone = true;
-        return result;
-    }
+    requireViewpoints(baseViewpointId, owner);
     // Flows are attached to a copy that exists, never to one still to be made.
     if (!exists(QStringLiteral("SELECT 1 FROM ") + source.table + QStringLiteral(" WHERE ") + source.idField +
                     QStringLiteral(" = ?"),

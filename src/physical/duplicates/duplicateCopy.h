@@ -1,5 +1,7 @@
 #pragma once
 
+#include "physical/wizard/viewpointWrite.h"
+
 #include <QList>
 #include <QString>
 
@@ -45,18 +47,15 @@ QList<ListedDataflow> relatedDataflows(ElementKind kind, const QString& elementI
 // "name - description" of the element; the empty text when there is no such element.
 QString description(ElementKind kind, const QString& elementId);
 
-// The Physical or Organisational Viewpoint for which a copy is made (its table, key column and
-// number): a copy is written only while that Viewpoint's row, and the base Functional Viewpoint's, are
-// in the database (another instance of the program may have deleted either). None: only the base is
-// asked for.
-struct Owner {
-    QString table; // PhysicalSystem
-    QString key;   // physicalSystemID
-    qint64 id = 0;
-};
-
-Owner physicalViewpoint(qint64 physicalSystemID);
-Owner organisationalViewpoint(qint64 organisationSystemID);
+// The Physical or Organisational Viewpoint for which a copy is made: a copy is written only while
+// that Viewpoint's row, and the base Functional Viewpoint's, are in the database (another instance of
+// the program may have deleted either); otherwise rowGone (viewpointGoneMessage with the owner's kind
+// and name) and nothing is written. None (no table): only the base is asked for.
+using Owner = viewpointWrite::Viewpoint;
+// The name that the benchmarks call it by.
+inline Owner physicalViewpoint(qint64 physicalSystemID) {
+    return viewpointWrite::physical(physicalSystemID);
+}
 
 // A copy's identifier: the element's identifier, "/" and the suffix.
 QString copyIdOf(const QString& elementId, const QString& suffix);
@@ -71,7 +70,6 @@ struct ElementCopy {
         Missing,           // the element, or one of its related Data Flows, has no row
         NameTooLong,       // the element's name or a related Data Flow's name cannot take the suffix
         IdentifierTooLong, // a column that must hold the copy's identifier is too small for it
-        ViewpointGone,     // the Viewpoint it was made for, or its base, is no longer in the database
     };
     Outcome outcome = Outcome::NoSuffix;
     // For the two "too long" outcomes: the characters left for a suffix (0 or less: none).
@@ -96,8 +94,6 @@ struct DataflowCopies {
     QList<ListedDataflow> copies;
     // The selected Data Flows that have a copy under the suffix already.
     QList<qint64> alreadyCopied;
-    // The Viewpoint it was made for, or its base, is no longer in the database: nothing was copied.
-    bool viewpointGone = false;
 };
 
 // Copies the selected Data Flows of an element whose copy under the suffix exists, as one
@@ -114,7 +110,7 @@ DataflowCopies copyDataflows(ElementKind kind, const QString& baseViewpointId, c
                              const Owner& owner = {});
 
 // The messages of a copy that was not made, each followed by a line break and the engine's number
-// and description, or, for a Viewpoint gone, with "%1" its kind and "%2" its name.
+// and description, or, for a Viewpoint gone (rowGone), with "%1" its kind and "%2" its name.
 inline const QString copyFailedMessage =
     QStringLiteral("The copy could not be made; nothing of it has been stored.");
 inline const QString viewpointGoneMessage = QStringLiteral(

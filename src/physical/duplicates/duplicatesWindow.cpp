@@ -1,6 +1,5 @@
 #include "physical/duplicates/duplicatesWindow.h"
 
-#include "data/dbError.h"
 #include "data/help.h"
 #include "platform/guard.h"
 #include "platform/look.h"
@@ -229,37 +228,27 @@ void duplicatesWindow::onAdd() {
         const QString suffix = m_newSuffix->text();
         if (suffix.isEmpty())
             return;
-        try {
-            if (m_active == Column::Dataflows) {
-                // Without an element copy there is nothing to attach Data Flows to.
-                if (m_copied)
-                    addDataflowCopies(*m_copied, suffix);
-                return;
-            }
-            if (m_chosen && columnOf(m_chosen->kind) == m_active)
-                addElementCopy(*m_chosen, suffix);
-        } catch (const db::Error& failure) {
-            // Rolled back whole: the lists stay as they were.
-            ports::message(duplicateCopy::copyFailedMessage + u'\n' + failure.numberAndDescription(),
-                           ports::Buttons::Ok, ports::Icon::Critical);
-        }
+        // A copy that fails is rolled back whole: the lists stay as they were.
+        writeStep(
+            [&] {
+                if (m_active == Column::Dataflows) {
+                    // Without an element copy there is nothing to attach Data Flows to.
+                    if (m_copied)
+                        addDataflowCopies(*m_copied, suffix);
+                    return;
+                }
+                if (m_chosen && columnOf(m_chosen->kind) == m_active)
+                    addElementCopy(*m_chosen, suffix);
+            },
+            duplicateCopy::copyFailedMessage);
     });
-}
-
-void duplicatesWindow::viewpointGone() {
-    ports::message(duplicateCopy::viewpointGoneMessage.arg(m_design.kindName, m_design.ownerName()),
-                   ports::Buttons::Ok, ports::Icon::Critical);
-    cannotOpen();
 }
 
 void duplicatesWindow::addElementCopy(const Element& element, const QString& suffix) {
     using Outcome = duplicateCopy::ElementCopy::Outcome;
     const duplicateCopy::ElementCopy copy =
-        duplicateCopy::copyElement(element.kind, m_baseViewpointId, element.id, suffix, m_design.owner());
+        duplicateCopy::copyElement(element.kind, m_baseViewpointId, element.id, suffix, currentViewpoint());
     switch (copy.outcome) {
-    case Outcome::ViewpointGone:
-        viewpointGone();
-        return;
     case Outcome::Copied:
         // At the end of its list until the window is opened again; no selection changes.
         appendEntry(listOf(element.kind), copy.copyId, copy.copyId);
@@ -294,11 +283,7 @@ void duplicatesWindow::addDataflowCopies(const Element& element, const QString& 
     if (selected.isEmpty())
         return;
     const duplicateCopy::DataflowCopies copies = duplicateCopy::copyDataflows(
-        element.kind, m_baseViewpointId, element.id, suffix, selected, m_design.owner());
-    if (copies.viewpointGone) {
-        viewpointGone();
-        return;
-    }
+        element.kind, m_baseViewpointId, element.id, suffix, selected, currentViewpoint());
     for (const duplicateCopy::ListedDataflow& copy : copies.copies)
         appendEntry(m_dataflowList, copy.name, copy.dataflowID);
     for (qsizetype i = 0; i < copies.alreadyCopied.size(); ++i)

@@ -24,10 +24,6 @@ struct duplicatesDesign {
     QString allocationWindow;
     // The base Functional Viewpoint of the current Viewpoint; empty when its row is missing.
     std::function<QString()> baseViewpoint;
-    // The current Viewpoint, for which the copies are made, and its name.
-    std::function<duplicateCopy::Owner()> owner;
-    std::function<QString()> ownerName;
-    QString kindName; // "Physical"
 };
 
 // The Duplicates step of a Physical or Organisational Viewpoint: the base Functional Viewpoint's
@@ -68,8 +64,6 @@ private:
     void onAdd();
     void addElementCopy(const Element& element, const QString& suffix);
     void addDataflowCopies(const Element& element, const QString& suffix);
-    // The Viewpoint has gone: says so, closes the window and ends the wizard.
-    void viewpointGone();
     // A refusal of the suffix; then the suffix box, when it can be typed in, takes the focus with its
     // text selected.
     void refuse(const QString& text);

@@ -1,7 +1,6 @@
 #include "physical/duplicates/frmPassAllocateDuplicates.h"
 
 #include "data/lookups.h"
-#include "data/sharedVars.h"
 
 namespace {
 
@@ -14,9 +13,6 @@ duplicatesDesign design() {
     d.helpFontFamily = QStringLiteral("Arial");
     d.allocationWindow = QStringLiteral("frmPassOvwAllocSubSys");
     d.baseViewpoint = [] { return lookups::getArchitectureSubsetIDOfPhysicalSystem(-1); };
-    d.owner = [] { return duplicateCopy::physicalViewpoint(sharedVars::currentPassOid); };
-    d.ownerName = [] { return sharedVars::currentPassName; };
-    d.kindName = QStringLiteral("Physical");
     return d;
 }
 

@@ -1,14 +1,10 @@
 #include "physical/flows/flowNamingWindow.h"
 
-#include "data/dbError.h"
 #include "data/help.h"
 #include "data/sharedVars.h"
 #include "physical/flows/flowNamingLayout.h"
 #include "physical/grid/listGrid.h"
-#include "physical/wizard/rowGone.h"
-#include "platform/busyCursor.h"
 #include "platform/guard.h"
-#include "platform/ports.h"
 #include "platform/windowPlacement.h"
 #include "platform/windowTwips.h"
 
@@ -92,25 +88,13 @@ void flowNamingWindow::initForm() {
     setWindowTitle(kPleaseWait + m_design.caption);
     const qint64 viewpoint = m_design.currentViewpoint();
     // A failed visit has changed nothing: the flows of the last visit are still there to be shown.
-    bool viewpointGone = false;
+    // Nothing to show of a Viewpoint that is not there: the wizard ends.
+    Written written = Written::Failed;
     guard::guarded(this, [&] {
-        try {
-            m_design.refresh(viewpoint);
-        } catch (const rowGone& gone) {
-            busyCursor::restore();
-            ports::message(gone.description(), ports::Buttons::Ok, ports::Icon::Critical);
-            viewpointGone = true;
-        } catch (const db::Error& error) {
-            busyCursor::restore();
-            ports::message(m_design.rebuildFailedMessage + u'\n' + error.numberAndDescription(),
-                           ports::Buttons::Ok, ports::Icon::Critical);
-        }
+        written = writeStep([&] { m_design.refresh(viewpoint); }, m_design.rebuildFailedMessage);
     });
-    if (viewpointGone) {
-        // Nothing to show of a Viewpoint that is not there: the wizard ends.
-        cannotOpen();
+    if (written == Written::WindowClosed)
         return;
-    }
     const bool shown = guard::guarded(this, [&] {
         m_txtDescr->clear();
         fillDataflowGrid(viewpoint);

@@ -3,7 +3,7 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "physical/flows/flowNaming.h"
-#include "physical/wizard/rowGone.h"
+#include "physical/wizard/viewpointWrite.h"
 
 #include <vector>
 
@@ -47,11 +47,7 @@ int refreshPhysicalDataflows(qint64 physicalSystemID) {
     const flowNaming::FlowKind& kind = flowNaming::physicalDataflows();
     db::Transaction transaction(database());
     // Inside the change: once it has begun, no other program can delete the Viewpoint before it ends.
-    if (!database()
-             .scalar(QStringLiteral("SELECT 1 FROM PhysicalSystem WHERE physicalSystemID = ?"),
-                     {physicalSystemID})
-             .isValid())
-        throw rowGone(rowGone::What::Viewpoint, viewpointGoneMessage);
+    viewpointWrite::require(viewpointWrite::physical(physicalSystemID), viewpointGoneMessage);
     // Read before anything is rebuilt: the rebuild throws the old names away.
     const int generation = flowNaming::nextGeneration(kind, physicalSystemID);
     rebuildPhysicalDataflows(physicalSystemID);

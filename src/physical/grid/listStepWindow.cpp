@@ -107,6 +107,31 @@ void listStepWindow::refreshGrid() {
     m_grid->fill(readRows());
 }
 
+void listStepWindow::writeEntry(const std::function<void()>& write) {
+    if (writeStep(write) != Written::WindowClosed)
+        refreshGrid();
+}
+
+void listStepWindow::writeRow(int row, const QList<std::pair<int, QString>>& cells,
+                              const std::function<void()>& write) {
+    const Written written = writeStep(write);
+    if (written == Written::WindowClosed)
+        return;
+    if (written == Written::Yes) {
+        for (const auto& [column, text] : cells)
+            m_grid->setCell(row, column, text);
+    }
+    refreshGrid();
+}
+
+void listStepWindow::deleteAsked(const QString& question, ports::Icon icon,
+                                 const std::function<void()>& remove) {
+    if (ports::message(question, ports::Buttons::YesNo, icon) != ports::Answer::Yes)
+        return;
+    if (writeUnderViewpoint(remove) != Written::WindowClosed)
+        refreshGrid();
+}
+
 void listStepWindow::afterChange(bool written) {
     // A refused write has been taken back and shown: the grid shows again what is stored.
     if (!written)

@@ -2,10 +2,14 @@
 
 #include "physical/grid/listGridTable.h"
 #include "physical/wizard/viewpointWizardWindow.h"
+#include "platform/ports.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -56,6 +60,14 @@ protected:
     listGrid* grid() const { return m_grid; }
     // The grid filled again from the database.
     void refreshGrid();
+    // One write of an entry (writeStep), then the grid filled again, unless the write ended the wizard.
+    void writeEntry(const std::function<void()>& write);
+    // The write of a changed row: once it has succeeded, the row's cells (column, text) show the new
+    // texts; then the grid is filled again, unless the write ended the wizard.
+    void writeRow(int row, const QList<std::pair<int, QString>>& cells, const std::function<void()>& write);
+    // Delete: the question, with that icon; on Yes the removal as a write under the current Viewpoint
+    // (writeUnderViewpoint), then the grid filled again.
+    void deleteAsked(const QString& question, ports::Icon icon, const std::function<void()>& remove);
 
     // At the opening, once exitMode is 0 and before tree and grid are filled.
     virtual void beforeFill() {}

@@ -1,7 +1,6 @@
 #include "physical/modules/frmPassOvwModules.h"
 
 #include "data/sharedVars.h"
-#include "physical/dialogs/passManagement.h"
 #include "physical/grid/listGrid.h"
 #include "physical/modules/frmModifyModules.h"
 #include "physical/modules/modulesStep.h"
@@ -76,13 +75,13 @@ void frmPassOvwModules::newEntry() {
     dialog.allocationId.clear();
     if (!dialog.showModally())
         return;
-    if (!refusedAsTaken(dialog.nome, -1) &&
-        writeStep([&] {
-            passManagement::writeUnder(sharedVars::currentPassOid,
+    if (refusedAsTaken(dialog.nome, -1))
+        refreshGrid();
+    else
+        writeEntry([&] {
+            viewpointWrite::writeUnder(currentViewpoint(),
                                        [&] { modulesStep::insertModule(dialog.nome, dialog.allocationId); });
-        }) == Written::WindowClosed)
-        return;
-    refreshGrid();
+        });
 }
 
 void frmPassOvwModules::modifyEntry(int row) {
@@ -99,28 +98,22 @@ void frmPassOvwModules::modifyEntry(int row) {
     }
     if (!dialog.showModally())
         return;
-    if (!refusedAsTaken(dialog.nome, row) && writeStep([&] {
-                                                 passManagement::writeUnder(sharedVars::currentPassOid, [&] {
-                                                     modulesStep::updateModule(moduleID, dialog.nome,
-                                                                               dialog.allocationId);
-                                                 });
-                                             }) == Written::WindowClosed)
-        return;
-    refreshGrid();
+    if (refusedAsTaken(dialog.nome, row))
+        refreshGrid();
+    else
+        writeEntry([&] {
+            viewpointWrite::writeUnder(currentViewpoint(), [&] {
+                modulesStep::updateModule(moduleID, dialog.nome, dialog.allocationId);
+            });
+        });
 }
 
 void frmPassOvwModules::deleteEntry(int row) {
     const QString question = QStringLiteral("Deleting Module ") + grid()->cell(row, Name) +
                              QStringLiteral(" from SubSystem ") + grid()->cell(row, SubSystem) +
                              QStringLiteral(" plus other related elements... are you sure?");
-    if (ports::message(question, ports::Buttons::YesNo, ports::Icon::Question) != ports::Answer::Yes)
-        return;
     const QString moduleID = grid()->cell(row, ModuleId);
-    if (writeStep([&] {
-            passManagement::writeUnder(sharedVars::currentPassOid,
-                                       [&] { modulesStep::deleteModule(moduleID); });
-        }) != Written::WindowClosed)
-        refreshGrid();
+    deleteAsked(question, ports::Icon::Question, [&] { modulesStep::deleteModule(moduleID); });
 }
 
 void frmPassOvwModules::submit() {
@@ -128,10 +121,7 @@ void frmPassOvwModules::submit() {
     const int modules = grid()->rowCount();
     if (const std::optional<qint16> status = modulesStep::statusAfterOk(m_rememberedStatus, modules)) {
         // The step stays open while its status cannot be recorded.
-        if (writeStep([&] {
-                passManagement::writeUnder(sharedVars::currentPassOid,
-                                           [&] { sharedVars::setCurrentPassStatus(*status); });
-            }) != Written::Yes)
+        if (writeUnderViewpoint([&] { sharedVars::setCurrentPassStatus(*status); }) != Written::Yes)
             return;
     }
     moveTo(modules == 0 ? kPhysicalDataflows : kAllocationToModules);

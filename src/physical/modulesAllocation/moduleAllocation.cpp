@@ -4,6 +4,7 @@
 #include "data/sharedVars.h"
 #include "data/sqlText.h"
 #include "data/tools.h"
+#include "physical/wizard/viewpointWrite.h"
 
 #include <algorithm>
 
@@ -31,8 +32,7 @@ allocation::Target modules() {
             QStringLiteral("physicalSystemID"),
             QStringLiteral("subSystemName"),
             QStringLiteral("Sub-system"),
-            QStringLiteral("PhysicalSystem"),
-            QStringLiteral("Physical"),
+            &viewpointWrite::physical,
             QStringLiteral("module")};
 }
 

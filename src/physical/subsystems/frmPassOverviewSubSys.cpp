@@ -1,7 +1,6 @@
 #include "physical/subsystems/frmPassOverviewSubSys.h"
 
 #include "data/sharedVars.h"
-#include "physical/dialogs/passManagement.h"
 #include "physical/grid/listGrid.h"
 #include "physical/subsystems/frmModifySubSystem.h"
 #include "physical/subsystems/subSystemsStep.h"
@@ -51,10 +50,8 @@ void frmPassOverviewSubSys::newEntry() {
     dialog.location.clear();
     if (!dialog.showModally())
         return;
-    if (writeStep([&] {
-            subSystemsStep::insertSubSystem(sharedVars::currentPassOid, dialog.nome, dialog.location);
-        }) != Written::WindowClosed)
-        refreshGrid();
+    writeEntry(
+        [&] { subSystemsStep::insertSubSystem(sharedVars::currentPassOid, dialog.nome, dialog.location); });
 }
 
 void frmPassOverviewSubSys::modifyEntry(int row) {
@@ -64,29 +61,15 @@ void frmPassOverviewSubSys::modifyEntry(int row) {
     if (!dialog.showModally())
         return;
     const QString subsystemID = grid()->cell(row, SubsystemId);
-    // The cells change once the row is written; the grid is filled again either way.
-    const Written written = writeStep([&] {
+    writeRow(row, {{Name, dialog.nome}, {Location, dialog.location}}, [&] {
         subSystemsStep::updateSubSystem(sharedVars::currentPassOid, subsystemID, dialog.nome,
                                         dialog.location);
     });
-    if (written == Written::WindowClosed)
-        return;
-    if (written == Written::Yes) {
-        grid()->setCell(row, Name, dialog.nome);
-        grid()->setCell(row, Location, dialog.location);
-    }
-    refreshGrid();
 }
 
 void frmPassOverviewSubSys::deleteEntry(int row) {
     const QString question = QStringLiteral("Deleting SubSystem ") + grid()->cell(row, Name) +
                              QStringLiteral(" plus other related elements... are you sure?");
-    if (ports::message(question, ports::Buttons::YesNo, ports::Icon::Question) != ports::Answer::Yes)
-        return;
     const QString subsystemID = grid()->cell(row, SubsystemId);
-    if (writeStep([&] {
-            passManagement::writeUnder(sharedVars::currentPassOid,
-                                       [&] { subSystemsStep::deleteSubSystem(subsystemID); });
-        }) != Written::WindowClosed)
-        refreshGrid();
+    deleteAsked(question, ports::Icon::Question, [&] { subSystemsStep::deleteSubSystem(subsystemID); });
 }

@@ -2,8 +2,7 @@
 
 #include "data/Database.h"
 #include "data/sharedVars.h"
-#include "physical/dialogs/passManagement.h"
-#include "physical/wizard/rowGone.h"
+#include "physical/wizard/viewpointWrite.h"
 
 namespace subSystemsStep {
 
@@ -42,7 +41,7 @@ QStringList locationList(qint64 physicalSystemID) {
 }
 
 void insertSubSystem(qint64 physicalSystemID, const QString& name, const QString& location) {
-    passManagement::writeUnder(physicalSystemID, [&] {
+    viewpointWrite::writeUnder(viewpointWrite::physical(physicalSystemID), [&] {
         database().execute(
             QStringLiteral("INSERT INTO SubSystem (subsystemID, name, location, physicalSystemID)"
                            " VALUES (?, ?, ?, ?)"),
@@ -52,7 +51,7 @@ void insertSubSystem(qint64 physicalSystemID, const QString& name, const QString
 
 void updateSubSystem(qint64 physicalSystemID, const QString& subsystemID, const QString& name,
                      const QString& location) {
-    passManagement::writeUnder(physicalSystemID, [&] {
+    viewpointWrite::writeUnder(viewpointWrite::physical(physicalSystemID), [&] {
         const int changed = database().execute(
             QStringLiteral(
                 "UPDATE SubSystem SET name = ?, location = ? WHERE physicalSystemID = ? AND subsystemID = ?"),

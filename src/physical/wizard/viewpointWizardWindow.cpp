@@ -1,8 +1,6 @@
 #include "physical/wizard/viewpointWizardWindow.h"
 
 #include "data/sharedVars.h"
-#include "physical/dialogs/passManagement.h"
-#include "physical/wizard/rowGone.h"
 #include "platform/busyCursor.h"
 #include "platform/guard.h"
 #include "platform/ports.h"
@@ -78,21 +76,36 @@ void viewpointWizardWindow::moveTo(const QString& windowName) {
         endOfWizard(kind);
 }
 
-viewpointWizardWindow::Written viewpointWizardWindow::writeStep(const std::function<void()>& write) {
+viewpointWizardWindow::Written viewpointWizardWindow::writeStep(const std::function<void()>& write,
+                                                                const QString& failedMessage) {
     try {
         write();
         return Written::Yes;
     } catch (const rowGone& gone) {
+        // A long write may have shown the hourglass; the message is not to wait under it.
+        busyCursor::restore();
         ports::message(gone.description(), ports::Buttons::Ok, ports::Icon::Critical);
         if (gone.kind() == rowGone::What::Row)
-            return Written::No;
+            return Written::RowGone;
         cannotOpen();
         return Written::WindowClosed;
     } catch (const db::Error& error) {
-        ports::message(passManagement::writeFailedMessage + u'\n' + error.numberAndDescription(),
-                       ports::Buttons::Ok, ports::Icon::Critical);
-        return Written::No;
+        busyCursor::restore();
+        ports::message(failedMessage + u'\n' + error.numberAndDescription(), ports::Buttons::Ok,
+                       ports::Icon::Critical);
+        return Written::Failed;
     }
+}
+
+viewpointWrite::Viewpoint viewpointWizardWindow::currentViewpoint() const {
+    return m_kind == ViewpointKind::Physical
+               ? viewpointWrite::physical(sharedVars::currentPassOid, sharedVars::currentPassName)
+               : viewpointWrite::organisational(sharedVars::currentOrgOid, sharedVars::currentOrgName);
+}
+
+viewpointWizardWindow::Written
+viewpointWizardWindow::writeUnderViewpoint(const std::function<void()>& write) {
+    return writeStep([&] { viewpointWrite::writeUnder(currentViewpoint(), write); });
 }
 
 void viewpointWizardWindow::cannotOpen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "physical/wizard/viewpointWrite.h"
 #include "platform/childWindow.h"
 
 #include <QString>
@@ -54,12 +55,19 @@ protected:
     void moveTo(const QString& windowName);
 
     // What a step's write came to.
-    enum class Written { Yes, No, WindowClosed };
-    // Runs one write of the step (one transaction, which makes sure of its Viewpoint and its rows): a
-    // refusal by the engine (a lock held too long, a full disk) is shown with its number and
-    // description, and so is a row that another window of the program has deleted, the window staying
-    // as it is (No); a Viewpoint that has gone is shown and the wizard ends (WindowClosed).
-    Written writeStep(const std::function<void()>& write);
+    enum class Written { Yes, Failed, RowGone, WindowClosed };
+    // Runs one write of the window (one transaction, which makes sure of its Viewpoint and its rows
+    // through viewpointWrite and says which has gone with a rowGone): a refusal by the engine (a lock
+    // held too long, a full disk) is shown as failedMessage with its number and description (Failed),
+    // and a row that another window of the program has deleted is shown (RowGone), the window staying
+    // as it is; a Viewpoint that has gone is shown and the wizard ends (WindowClosed).
+    Written writeStep(const std::function<void()>& write,
+                      const QString& failedMessage = viewpointWrite::writeFailedMessage);
+    // The current Viewpoint of the window's kind, with its name.
+    viewpointWrite::Viewpoint currentViewpoint() const;
+    // writeStep of a write that the window makes under its current Viewpoint, as one transaction that
+    // first makes sure of it (viewpointWrite::stepGoneMessage when it has gone).
+    Written writeUnderViewpoint(const std::function<void()>& write);
 
     // The controls that every wizard window has: the subtitle across the top (lblSubTitle) and
     // buttons in the wizard's look, which Enter never presses by default.

@@ -84,7 +84,7 @@ TEST_P(OrgAllocationUnderFaults, APasteWritesNothingAndSaysWhy) {
         expectViewpointMenus(true);
         break;
     case Fault::OrganisationGone:
-        EXPECT_EQ(calls.first().icon, Icon::Exclamation);
+        EXPECT_EQ(calls.first().icon, Icon::Critical);
         EXPECT_EQ(
             calls.first().text,
             QStringLiteral("The organisation \"Yard\" is no longer in the database (it may have been deleted "

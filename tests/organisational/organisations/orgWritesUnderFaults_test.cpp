@@ -2,40 +2,25 @@
 // is not theirs alone: another program holding a lock, another instance of the program deleting the
 // Viewpoint or one of its Organisations, a full disk. Each write is all or nothing, says why it
 // failed, and never leaves rows under a Viewpoint that has gone.
+#include "../../physical/faultFixture.h"
 #include "orgFixture.h"
 #include "otherProgram.h"
 
 #include "organisational/dialogs/orgManagement.h"
 #include "organisational/organisations/frmOrgDefineOrganisations.h"
 #include "organisational/organisations/organisationsStep.h"
-
-#include <cctype>
+#include "physical/wizard/viewpointWrite.h"
 
 using namespace Qt::StringLiterals;
+using faultTest::choose;
+using faultTest::entries;
+using faultTest::Fault;
 using ports::Answer;
 using ports::Buttons;
 using ports::Icon;
 using testsupport::OtherProgram;
 
 namespace {
-
-enum class Fault { WriteLock, ReadLock, ViewpointGone, RowGone, FullDisk };
-
-const char* faultName(Fault fault) {
-    switch (fault) {
-    case Fault::WriteLock:
-        return "write lock";
-    case Fault::ReadLock:
-        return "read lock";
-    case Fault::ViewpointGone:
-        return "Viewpoint gone";
-    case Fault::RowGone:
-        return "row gone";
-    case Fault::FullDisk:
-        return "full disk";
-    }
-    return "";
-}
 
 struct OrgAction {
     const char* label;
@@ -69,20 +54,9 @@ protected:
     }
 
     QStringList snapshot() {
-        QStringList rows;
-        for (const char* table : {"OrganisationSystem", "Organisation", "RelationOrganisationElement",
-                                  "OrganisationDataflow", "RelationDataflowOrganisationDataflow"}) {
-            db::Recordset rs =
-                database->openRecordset(QString::fromLatin1(table), db::RecordsetType::Snapshot);
-            for (; !rs.eof(); rs.moveNext()) {
-                QString row = QString::fromLatin1(table);
-                for (int c = 0; c < rs.fieldCount(); ++c)
-                    row += u'|' + rs.text(c);
-                rows.append(row);
-            }
-        }
-        rows.sort();
-        return rows;
+        return faultTest::rows(*database,
+                               {"OrganisationSystem", "Organisation", "RelationOrganisationElement",
+                                "OrganisationDataflow", "RelationDataflowOrganisationDataflow"});
     }
 
     void apply(Fault fault, OtherProgram& other) {
@@ -168,7 +142,7 @@ TEST_P(OrgWritesUnderFaults, EachOrganisationWriteIsWholeOrNothingAndSaysWhy) {
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(database->transactionDepth(), 0);
     if (fault == Fault::ViewpointGone) {
-        EXPECT_EQ(texts.first(), orgManagement::stepViewpointGoneMessage);
+        EXPECT_EQ(texts.first(), viewpointWrite::stepGoneMessage.arg(u"Organisational"_s));
         EXPECT_EQ(count(u"Organisation WHERE organisationSystemID = ?"_s, {viewpoint}), 0);
         EXPECT_EQ(window("frmOrgDefineOrganisations"), nullptr);
         EXPECT_LT(sharedVars::currentOrgOid, 1);
@@ -178,7 +152,7 @@ TEST_P(OrgWritesUnderFaults, EachOrganisationWriteIsWholeOrNothingAndSaysWhy) {
     if (fault == Fault::RowGone) {
         EXPECT_EQ(texts.first(), organisationsStep::organisationGoneMessage);
     } else {
-        EXPECT_TRUE(texts.first().startsWith(passManagement::writeFailedMessage + u'\n'))
+        EXPECT_TRUE(texts.first().startsWith(viewpointWrite::writeFailedMessage + u'\n'))
             << texts.first().toStdString();
         EXPECT_TRUE(texts.first().contains(fault == Fault::FullDisk ? u"full"_s : u"locked"_s))
             << texts.first().toStdString();
@@ -203,35 +177,14 @@ QList<OrgFaultCase> orgFaultCases() {
 }
 
 std::string caseName(const ::testing::TestParamInfo<OrgFaultCase>& info) {
-    std::string name = std::string(kActions.at(info.param.action).label) + "_" + faultName(info.param.fault);
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    }
-    return name;
+    return faultTest::caseName(kActions.at(info.param.action).label, info.param.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, OrgWritesUnderFaults, ::testing::ValuesIn(orgFaultCases()), caseName);
 
 // ---- New, Open and Delete ------------------------------------------------------------------------
 
-class OrgDialogsUnderFaults : public orgTest::OrgWindowTest {
-protected:
-    static void choose(QWidget* w, const QString& text) {
-        auto* box = control<QComboBox>(w, "cmbSource");
-        const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        ASSERT_GE(index, 0) << text.toStdString();
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-    }
-    static QStringList entries(QWidget* w) {
-        QStringList texts;
-        auto* box = control<QComboBox>(w, "cmbSource");
-        for (int i = 0; box && i < box->count(); ++i)
-            texts.append(box->itemText(i));
-        return texts;
-    }
-};
+using OrgDialogsUnderFaults = orgTest::OrgWindowTest;
 
 TEST_F(OrgDialogsUnderFaults, NewOnABaseDeletedElsewhereStoresNothingAndClosesWhenNoneIsLeft) {
     trigger("menuNewOrg");

@@ -191,7 +191,7 @@ TEST_P(SubSystemAllocationUnderFaults, NothingIsWrittenTheUserIsToldAndTheWindow
         return;
     case Fault::LocationGone:
         EXPECT_EQ(calls.first().text, locationGone(QStringLiteral("subsystem"), QStringLiteral("Yard")));
-        EXPECT_EQ(calls.first().icon, Icon::Exclamation);
+        EXPECT_EQ(calls.first().icon, Icon::Critical);
         EXPECT_EQ(column(g, 1).at(row), cellBefore);
         // The Yard is offered no more.
         {

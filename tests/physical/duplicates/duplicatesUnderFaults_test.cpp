@@ -102,10 +102,16 @@ TEST_P(DuplicateCopyUnderFaults, NothingOfTheAddIsWritten) {
         return;
     const QList<int> before = footprint();
     if (c.fault == Fault::ViewpointGone || c.fault == Fault::BaseGone) {
-        if (c.add == Add::Element)
-            EXPECT_EQ(copyTheElement().outcome, Outcome::ViewpointGone);
-        else
-            EXPECT_TRUE(copyTheFlows().viewpointGone);
+        // Told by a rowGone about the Viewpoint, with nothing written.
+        try {
+            if (c.add == Add::Element)
+                copyTheElement();
+            else
+                copyTheFlows();
+            ADD_FAILURE() << "no rowGone";
+        } catch (const rowGone& gone) {
+            EXPECT_EQ(gone.kind(), rowGone::What::Viewpoint);
+        }
         EXPECT_EQ(footprint(), before);
         return;
     }

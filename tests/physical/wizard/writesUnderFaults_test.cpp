@@ -2,6 +2,7 @@
 // database is not theirs alone: another program holding a lock, another instance of the program
 // deleting the Viewpoint or one of its rows, a full disk. Each write is all or nothing, says why it
 // failed, and never leaves rows under a Viewpoint that has gone.
+#include "faultFixture.h"
 #include "modules/modulesFixture.h"
 #include "otherProgram.h"
 #include "physical/dialogs/passManagement.h"
@@ -9,12 +10,15 @@
 #include "physical/modules/modulesStep.h"
 #include "physical/subsystems/frmPassOverviewSubSys.h"
 #include "physical/subsystems/subSystemsStep.h"
+#include "physical/wizard/viewpointWrite.h"
 
-#include <cctype>
 #include <chrono>
 #include <thread>
 
 using namespace Qt::StringLiterals;
+using faultTest::choose;
+using faultTest::entries;
+using faultTest::Fault;
 using modulesTest::ModulesWindowTest;
 using ports::Answer;
 using ports::Buttons;
@@ -22,24 +26,6 @@ using ports::Icon;
 using testsupport::OtherProgram;
 
 namespace {
-
-enum class Fault { WriteLock, ReadLock, ViewpointGone, RowGone, FullDisk };
-
-const char* faultName(Fault fault) {
-    switch (fault) {
-    case Fault::WriteLock:
-        return "write lock";
-    case Fault::ReadLock:
-        return "read lock";
-    case Fault::ViewpointGone:
-        return "Viewpoint gone";
-    case Fault::RowGone:
-        return "row gone";
-    case Fault::FullDisk:
-        return "full disk";
-    }
-    return "";
-}
 
 // One writing action of a step, as the user starts it.
 struct StepAction {
@@ -102,21 +88,9 @@ protected:
 
     // Every row of the Physical tables, as text: what "nothing written" is compared on.
     QStringList snapshot() {
-        QStringList rows;
-        for (const char* table :
-             {"PhysicalSystem", "SubSystem", "Module", "RelationSubsystemElement", "RelationModuleElement",
-              "PhysicalDataflow", "RelationDataflowPhysicalDataflow"}) {
-            db::Recordset rs =
-                database->openRecordset(QString::fromLatin1(table), db::RecordsetType::Snapshot);
-            for (; !rs.eof(); rs.moveNext()) {
-                QString row = QString::fromLatin1(table);
-                for (int c = 0; c < rs.fieldCount(); ++c)
-                    row += u'|' + rs.text(c);
-                rows.append(row);
-            }
-        }
-        rows.sort();
-        return rows;
+        return faultTest::rows(*database, {"PhysicalSystem", "SubSystem", "Module",
+                                           "RelationSubsystemElement", "RelationModuleElement",
+                                           "PhysicalDataflow", "RelationDataflowPhysicalDataflow"});
     }
 
     // Another instance of the program deletes the Physical Viewpoint with everything below it.
@@ -238,7 +212,7 @@ TEST_P(PhysicalStepFaults, EachStepWriteIsWholeOrNothingAndSaysWhy) {
     EXPECT_EQ(database->transactionDepth(), 0);
     if (fault == Fault::ViewpointGone) {
         // Nothing under the Viewpoint that has gone, and its wizard ends.
-        EXPECT_EQ(texts.first(), passManagement::stepViewpointGoneMessage);
+        EXPECT_EQ(texts.first(), viewpointWrite::stepGoneMessage.arg(u"Physical"_s));
         EXPECT_EQ(count(u"SubSystem WHERE physicalSystemID = ?"_s, {viewpoint}), 0);
         EXPECT_EQ(count(u"Module WHERE subsystemID NOT IN (SELECT subsystemID FROM SubSystem)"_s), 0);
         EXPECT_EQ(window(action.window), nullptr);
@@ -249,7 +223,7 @@ TEST_P(PhysicalStepFaults, EachStepWriteIsWholeOrNothingAndSaysWhy) {
     if (fault == Fault::RowGone) {
         EXPECT_EQ(texts.first(), action.rowGoneMessage);
     } else {
-        EXPECT_TRUE(texts.first().startsWith(passManagement::writeFailedMessage + u'\n'))
+        EXPECT_TRUE(texts.first().startsWith(viewpointWrite::writeFailedMessage + u'\n'))
             << texts.first().toStdString();
         EXPECT_TRUE(texts.first().contains(fault == Fault::FullDisk ? u"full"_s : u"locked"_s))
             << texts.first().toStdString();
@@ -276,13 +250,7 @@ QList<StepFaultCase> stepFaultCases() {
 }
 
 std::string caseName(const ::testing::TestParamInfo<StepFaultCase>& info) {
-    std::string name =
-        std::string(kStepActions.at(info.param.action).label) + "_" + faultName(info.param.fault);
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    }
-    return name;
+    return faultTest::caseName(kStepActions.at(info.param.action).label, info.param.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, PhysicalStepFaults, ::testing::ValuesIn(stepFaultCases()), caseName);
@@ -313,7 +281,7 @@ TEST_F(PhysicalWritesUnderFaults, TheModulesOkRecordsNoStatusForAViewpointThatHa
     OtherProgram other(temp.path());
     ASSERT_TRUE(deleteViewpointElsewhere(other));
     click(window("frmPassOvwModules"), "btnSubmit");
-    expectMessages({{passManagement::stepViewpointGoneMessage, Buttons::Ok, Icon::Critical}});
+    expectMessages({{viewpointWrite::stepGoneMessage.arg(u"Physical"_s), Buttons::Ok, Icon::Critical}});
     EXPECT_EQ(count(u"PhysicalSystem"_s), 0);
     EXPECT_TRUE(opened.isEmpty()) << opened.join(u'|').toStdString();
     EXPECT_EQ(window("frmPassOvwModules"), nullptr);
@@ -322,23 +290,7 @@ TEST_F(PhysicalWritesUnderFaults, TheModulesOkRecordsNoStatusForAViewpointThatHa
 
 // ---- New, Open and Delete ------------------------------------------------------------------------
 
-class PhysicalDialogsUnderFaults : public physicalTest::PhysicalWindowTest {
-protected:
-    static void choose(QWidget* w, const QString& text) {
-        auto* box = control<QComboBox>(w, "cmbSource");
-        const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        ASSERT_GE(index, 0) << text.toStdString();
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-    }
-    static QStringList entries(QWidget* w) {
-        QStringList texts;
-        auto* box = control<QComboBox>(w, "cmbSource");
-        for (int i = 0; box && i < box->count(); ++i)
-            texts.append(box->itemText(i));
-        return texts;
-    }
-};
+using PhysicalDialogsUnderFaults = physicalTest::PhysicalWindowTest;
 
 TEST_F(PhysicalDialogsUnderFaults, NewOnABaseDeletedOrReopenedElsewhereStoresNothingAndListsAfresh) {
     addFunctionalViewpoint(u"ArchB"_s, u"Bypass"_s, 9, {}, {});
