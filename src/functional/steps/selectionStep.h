@@ -89,23 +89,6 @@ struct Table {
     QString insertableCondition;
 };
 
-// A stored row of the Viewpoint, as the engine holds it: whether its Viewpoint identifier is the
-// current one byte for byte, its value (a text, a number, or an invalid QVariant for anything else),
-// and whether the rewrite's insert could give it again.
-struct StoredRow {
-    qint64 rowId = 0;
-    bool sameViewpoint = false;
-    QVariant value;
-    bool insertable = true;
-};
-
-struct Plan {
-    QList<qint64> deletes;  // rowids of the stored rows that go
-    bool deleteAll = false; // every stored row goes
-    QVariantList inserts;   // the values to insert, in the chosen order
-    int kept = 0;
-};
-
 // The key under which the table compares a value: a text with A to Z folded to lower case, other
 // characters as they are; a number by its value; anything else matches nothing.
 struct Key {
@@ -120,11 +103,9 @@ Key keyOf(const QVariant& value);
 // Whether the engine holds the two values as the same bytes (or the same number).
 bool sameValue(const QVariant& stored, const QVariant& chosen);
 
-Plan plan(const QList<StoredRow>& stored, const QVariantList& chosen);
-
-// Reads the Viewpoint's rows of the table and writes the plan's deletes and inserts; returns the
-// plan. Runs inside the caller's transaction.
-Plan write(db::Database& database, const Table& table, const QString& viewpoint, const QVariantList& chosen);
+// Reads the Viewpoint's rows of the table once and writes the deletes and inserts of the
+// difference. Runs inside the caller's transaction.
+void write(db::Database& database, const Table& table, const QString& viewpoint, const QVariantList& chosen);
 
 } // namespace selectionDifference
 
