@@ -26,6 +26,7 @@
 #include "physical/modules/modulesStep.h"
 #include "physical/modulesAllocation/moduleAllocation.h"
 #include "physical/subsystems/subSystemsStep.h"
+#include "physical/wizard/viewpointWrite.h"
 #include "platform/ports.h"
 #include "reports/export/exportCopy.h"
 #include "reports/frmRep.h"
@@ -266,7 +267,7 @@ QString busiestElement(const QString& functional) {
 
 // The Viewpoint whose Duplicates step makes the copy: the Physical one, as its window would.
 duplicateCopy::Owner owner(const Viewpoints& v) {
-    return v.physical > 0 ? duplicateCopy::physicalViewpoint(v.physical) : duplicateCopy::Owner{};
+    return v.physical > 0 ? viewpointWrite::physical(v.physical) : duplicateCopy::Owner{};
 }
 
 // --- Pastes ----------------------------------------------------------------------------------

@@ -100,8 +100,7 @@ void copyEvery(db::Database& database, duplicateCopy::ElementKind kind, int ever
 }
 
 void store(const allocation::AllocationStep& step, const QString& elementId, const QString& locationId) {
-    if (step.store(elementId, locationId, QString()) != allocation::StoreOutcome::Stored)
-        fail(QStringLiteral("The allocation of %1 was not stored.").arg(elementId));
+    step.store(elementId, locationId, QString());
 }
 
 // Every element of the base Viewpoint allocated as a user would with the grid's dialog: the n-th row

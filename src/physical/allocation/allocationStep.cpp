@@ -171,10 +171,10 @@ Resolution AllocationStep::resolve(const QString& typed) const {
     return {Resolution::Kind::Location, cell.allocated() ? cell : Cell{named.first(), typed}};
 }
 
-StoreOutcome AllocationStep::store(const QString& elementId, const QString& newLocationId,
-                                   const QString& oldLocationId) const {
+void AllocationStep::store(const QString& elementId, const QString& newLocationId,
+                           const QString& oldLocationId) const {
     if (newLocationId == oldLocationId)
-        return StoreOutcome::Stored;
+        return;
     db::Database& db = database();
     db::Transaction transaction(db);
     // The Viewpoint and the new location may have been deleted by another instance since the grid was
@@ -218,7 +218,6 @@ StoreOutcome AllocationStep::store(const QString& elementId, const QString& newL
                    {newLocationId, elementId, oldLocationId});
     }
     transaction.commit();
-    return StoreOutcome::Stored;
 }
 
 QString AllocationStep::description(ElementKind kind, const QString& elementId) {

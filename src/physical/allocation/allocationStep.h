@@ -36,10 +36,6 @@ struct Target {
 // The Sub-systems of a Physical Viewpoint.
 Target subSystems();
 
-// What a store came to: it returns only once it has stored; a Viewpoint or location that has gone, and
-// a refusal of the engine, come out as exceptions.
-enum class StoreOutcome { Stored };
-
 // The messages of a write that did not store (rowGone). "%1" is the Viewpoint's kind, "%2" its name.
 inline const QString viewpointGoneMessage = QStringLiteral(
     "The %1 Viewpoint \"%2\" is no longer in the database (it may have been deleted in another "
@@ -132,8 +128,7 @@ public:
     // must still be in the database; when either has gone nothing is written and rowGone says which
     // (viewpointGoneMessage, What::Viewpoint; locationGoneMessage, What::Row). A refusal of the engine
     // (a lock held past the busy timeout, a full disk) comes out as db::Error with nothing written.
-    StoreOutcome store(const QString& elementId, const QString& newLocationId,
-                       const QString& oldLocationId) const;
+    void store(const QString& elementId, const QString& newLocationId, const QString& oldLocationId) const;
 
     // The description box's text for an element: "id: name - description" (a Data Store's identifier
     // with a capital "D"); the empty text when there is no such element.

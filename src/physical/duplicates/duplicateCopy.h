@@ -52,10 +52,6 @@ QString description(ElementKind kind, const QString& elementId);
 // the program may have deleted either); otherwise rowGone (viewpointGoneMessage with the owner's kind
 // and name) and nothing is written. None (no table): only the base is asked for.
 using Owner = viewpointWrite::Viewpoint;
-// The name that the benchmarks call it by.
-inline Owner physicalViewpoint(qint64 physicalSystemID) {
-    return viewpointWrite::physical(physicalSystemID);
-}
 
 // A copy's identifier: the element's identifier, "/" and the suffix.
 QString copyIdOf(const QString& elementId, const QString& suffix);

@@ -80,12 +80,11 @@ protected:
     }
     duplicateCopy::ElementCopy copyTheElement() {
         return duplicateCopy::copyElement(ElementKind::Function, base, QStringLiteral("4.1.2"),
-                                          QStringLiteral("x"), duplicateCopy::physicalViewpoint(passId));
+                                          QStringLiteral("x"), viewpointWrite::physical(passId));
     }
     duplicateCopy::DataflowCopies copyTheFlows() {
         return duplicateCopy::copyDataflows(ElementKind::Function, base, QStringLiteral("4.1.2"),
-                                            QStringLiteral("x"), flows,
-                                            duplicateCopy::physicalViewpoint(passId));
+                                            QStringLiteral("x"), flows, viewpointWrite::physical(passId));
     }
 
     std::unique_ptr<OtherProgram> other;
@@ -156,9 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DuplicateCopyUnderFaults, OddSuffixesAreStoredAsTypedOrRefused) {
     for (const QString& suffix : {QStringLiteral("it's \"B\""), QStringLiteral("50%"), QStringLiteral("_"),
                                   QStringLiteral("Ærø"), QStringLiteral("שני")}) {
-        const duplicateCopy::ElementCopy copy =
-            duplicateCopy::copyElement(ElementKind::Datastore, base, QStringLiteral("D5"), suffix,
-                                       duplicateCopy::physicalViewpoint(passId));
+        const duplicateCopy::ElementCopy copy = duplicateCopy::copyElement(
+            ElementKind::Datastore, base, QStringLiteral("D5"), suffix, viewpointWrite::physical(passId));
         ASSERT_EQ(copy.outcome, Outcome::Copied) << suffix.toStdString();
         EXPECT_EQ(text(QStringLiteral("SELECT datastoreID FROM Datastore WHERE datastoreID = ?"),
                        {QStringLiteral("D5/") + suffix}),
@@ -167,7 +165,7 @@ TEST_F(DuplicateCopyUnderFaults, OddSuffixesAreStoredAsTypedOrRefused) {
                         .endsWith(u'/' + suffix));
         const duplicateCopy::DataflowCopies flowCopies = duplicateCopy::copyDataflows(
             ElementKind::Datastore, base, QStringLiteral("D5"), suffix,
-            {dataflowNamed(QStringLiteral("stop_and_route_data"))}, duplicateCopy::physicalViewpoint(passId));
+            {dataflowNamed(QStringLiteral("stop_and_route_data"))}, viewpointWrite::physical(passId));
         ASSERT_EQ(flowCopies.copies.size(), 1) << suffix.toStdString();
         EXPECT_EQ(flowCopies.copies.first().name, QStringLiteral("stop_and_route_data/") + suffix);
         EXPECT_EQ(text(QStringLiteral("SELECT parentID FROM Dataflow WHERE dataflowID = ?"),
