@@ -5,3 +5,10 @@ void registerStepBenchmarks();
 void registerCheckBenchmarks();
 // The Physical and Organisational steps, the reports and the export (secondHalfBenchmarks).
 void registerSecondHalfBenchmarks();
+
+class frmFassOverviewErrors;
+// The check window shown and answering input (checkBenchmarks): what an action that opens it waits
+// for; the rest of its report, written in later steps between the user's events, is not waited for.
+void untilCheckWindowAnswers(frmFassOverviewErrors& window);
+// Writes the rest of the report at once, so that nothing of one iteration is left to the next.
+void settleCheckWindow(frmFassOverviewErrors& window);

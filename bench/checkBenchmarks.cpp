@@ -183,6 +183,18 @@ void settle(frmFassOverviewErrors* window) {
     turnUntil([&] { return laidOut(*box) && rangeTaken(*box); });
 }
 
+} // namespace
+
+void untilCheckWindowAnswers(frmFassOverviewErrors& window) {
+    untilAnswering(*reportBox(&window));
+}
+
+void settleCheckWindow(frmFassOverviewErrors& window) {
+    settle(&window);
+}
+
+namespace {
+
 void registerFor(const Scale* scale) {
     const QString prefix = scale->name + u'/';
     for (const char* id :

@@ -353,8 +353,16 @@ void registerLeave(const StepCase& c, const Scale* scale, const QString& button,
                 auto* leave = window->findChild<QPushButton*>(button);
                 m.action([&] {
                     leave->click();
-                    benchSupport::untilIdle();
+                    if (opens == frmFassOverviewErrors::windowName()) {
+                        // The closed step's teardown counts; the report's later steps do not.
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                        untilCheckWindowAnswers(*frmFassOverviewErrors::openInstance());
+                    } else {
+                        benchSupport::untilIdle();
+                    }
                 });
+                if (frmFassOverviewErrors* check = frmFassOverviewErrors::openInstance())
+                    settleCheckWindow(*check);
                 if (windowOpen(c.make()->definition().windowName) || !windowOpen(opens)) {
                     state.SkipWithError("the step did not hand over to the next window");
                     return;
