@@ -51,22 +51,42 @@ void copyTo(Database& source, const QString& targetPath) {
 
     // An absolute name: the engine must never take it for a URI.
     const QByteArray name = QFile::encodeName(target.absoluteFilePath());
+    // The engine's own page-by-page copy, under one read of the source: never a copy of bytes that
+    // another connection may be writing.
     sqlite3* handle = source.handle();
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(handle, "VACUUM INTO ?1", -1, &stmt, nullptr) != SQLITE_OK) {
-        const Error failure(sqlite3_extended_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle)));
-        sqlite3_finalize(stmt);
-        throw failure;
+    sqlite3* copy = nullptr;
+    const auto fail = [&](int code, const QString& message) {
+        sqlite3_close_v2(copy);
+        restoreTarget(target.absoluteFilePath(), existed);
+        throw Error(code, message);
+    };
+    if (const int rc =
+            sqlite3_open_v2(name.constData(), &copy,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        rc != SQLITE_OK)
+        fail(copy ? sqlite3_extended_errcode(copy) : rc,
+             copy ? QString::fromUtf8(sqlite3_errmsg(copy)) : QString::fromUtf8(sqlite3_errstr(rc)));
+    sqlite3_extended_result_codes(copy, 1);
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", handle, "main");
+    if (!backup)
+        fail(sqlite3_extended_errcode(copy), QString::fromUtf8(sqlite3_errmsg(copy)));
+    // A lock of another program on the source is waited for as every statement waits for one.
+    int rc = sqlite3_backup_step(backup, -1);
+    for (int waited = 0; (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited < source.busyTimeoutMs();
+         waited += 20) {
+        sqlite3_sleep(20);
+        rc = sqlite3_backup_step(backup, -1);
     }
-    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) {
-        const Error failure(sqlite3_extended_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle)));
-        sqlite3_finalize(stmt);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE)
+        fail(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    if (sqlite3_close(copy) != SQLITE_OK) {
+        const Error failure(sqlite3_extended_errcode(copy), QString::fromUtf8(sqlite3_errmsg(copy)));
+        sqlite3_close_v2(copy);
+        copy = nullptr;
         restoreTarget(target.absoluteFilePath(), existed);
         throw failure;
     }
-    sqlite3_finalize(stmt);
 }
 
 } // namespace db

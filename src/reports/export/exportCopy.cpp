@@ -260,6 +260,11 @@ Result exportDatabase(const QString& typed) {
         return failed(result, textCopyNotOpened, ports::Icon::None);
     }
     try {
+        // The unfinished copy is nobody's data until it takes the target's name, and is removed on
+        // any failure: its undo journal may stay in memory, which spares the file system a second
+        // copy of every page the reduction changes. The commit still reaches the disk before the
+        // rename.
+        copy->execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
         db::Transaction transaction(*copy);
         reduceCopy(*copy, architectureSubsetID, physicalSystemID);
         transaction.commit();
