@@ -84,6 +84,61 @@ int columnOf(const db::Recordset& rows, const QString& name) {
     return -1;
 }
 
+// The same among the columns of a forward-only read; -1 when the result lacks the name.
+int columnOf(const QStringList& columns, const QString& name) {
+    for (int k = 0; k < columns.size(); ++k) {
+        if (columns.at(k).compare(name, Qt::CaseInsensitive) == 0)
+            return k;
+    }
+    return -1;
+}
+
+[[noreturn]] void throwMissingColumn(const QString& name) {
+    throw db::Error(db::errItemNotFound, QStringLiteral("Item '%1' not found in this collection.").arg(name));
+}
+
+// A field as a recordset gives it as text: a text straight from its bytes, anything else as its
+// value reads.
+QString textOf(const db::RowReader& row, int column) {
+    if (row.isText(column)) {
+        const QByteArrayView bytes = row.utf8(column);
+        return QString::fromUtf8(bytes.data(), bytes.size());
+    }
+    const QVariant value = row.value(column);
+    return value.isNull() ? QString() : value.toString();
+}
+
+// Reads every row of a query forward only, keeping each row's named fields as text, and hands
+// them to `row`. The fields are found by name once; a name that the result lacks fails as reading
+// that field fails, once all rows have been read (and not at all when there is none), as a
+// recordset's read would. `keep` passes over rows before their texts are built.
+template <int N, class Keep, class Row>
+void readRows(db::Database& database, const QString& sql, const db::NamedParams& params,
+              const QString (&names)[N], Keep keep, Row row) {
+    const QStringList columns = database.columnNames(sql, params);
+    int at[N];
+    int missing = -1;
+    for (int k = 0; k < N; ++k) {
+        at[k] = names[k].isEmpty() ? -2 : columnOf(columns, names[k]);
+        if (at[k] == -1 && missing < 0)
+            missing = k;
+    }
+    bool anyRow = false;
+    database.forEachRow(sql, params, [&](const db::RowReader& reader) {
+        anyRow = true;
+        if (missing >= 0 || !keep(reader, at))
+            return;
+        QString texts[N];
+        for (int k = 0; k < N; ++k) {
+            if (at[k] >= 0)
+                texts[k] = textOf(reader, at[k]);
+        }
+        row(texts);
+    });
+    if (anyRow && missing >= 0)
+        throwMissingColumn(names[missing]);
+}
+
 // Every flow of the reference architecture, chosen or not, with an end at the element: the
 // possible corrections.
 QString referenceFlowsSql(const ElementClass& c) {
@@ -148,40 +203,40 @@ private:
     }
 
     void readMissing(const MissingClass& c) {
-        db::Recordset rows = run(c.query, c.parameter);
-        QList<MissingEnd>& into = m_findings.missing(c.findingClass);
-        if (!rows.eof()) {
-            const int flow = columnOf(rows, QStringLiteral("dfName"));
-            const int id = columnOf(rows, c.idColumn);
-            const int name = c.nameColumn.isEmpty() ? -1 : columnOf(rows, c.nameColumn);
-            // An Actor's end among the outside ends is an Actor's finding, not a Terminator's.
-            const bool skipActors = c.findingClass == FindingClass::MissingTerminators;
-            into.reserve(rows.recordCount());
-            for (; !rows.eof(); rows.moveNext()) {
-                MissingEnd end{rows.text(flow), rows.text(id), name < 0 ? QString() : rows.text(name)};
-                if (!skipActors || !isActorIdentifier(end.elementId))
-                    into.append(std::move(end));
-            }
-        }
+        const QString sql = m_database.queryDef(c.query).sql();
+        const QString names[] = {QStringLiteral("dfName"), c.idColumn, c.nameColumn};
+        // An Actor's end among the outside ends is an Actor's finding, not a Terminator's: such a
+        // row is passed over before its texts are built.
+        const bool skipActors = c.findingClass == FindingClass::MissingTerminators;
+        const auto keep = [&](const db::RowReader& row, const int(&at)[3]) {
+            if (!skipActors)
+                return true;
+            if (!row.isText(at[1]))
+                return !isActorIdentifier(textOf(row, at[1]));
+            const QByteArrayView id = row.utf8(at[1]);
+            return id.indexOf('.') < 1; // the first "." at the first byte is at the first character
+        };
+        // The rows are kept only once the read has succeeded whole, as a recordset holds them.
+        QList<MissingEnd> ends;
+        readRows(m_database, sql, db::NamedParams{{c.parameter, m_id}}, names, keep, [&](QString(&texts)[3]) {
+            ends.append({std::move(texts[0]), std::move(texts[1]), std::move(texts[2])});
+        });
+        m_findings.missing(c.findingClass) = std::move(ends);
         ++m_findings.classesExamined;
     }
 
     void readSingleFlow(const WarningClass& c) {
         // The stored query must exist, as the one that the warning query joins.
         m_database.queryDef(c.query);
-        db::QueryDef warning = m_database.createQueryDef(QString(), warningSql(c));
-        warning.setParameter(subsetParameter, m_id);
-        db::Recordset rows = warning.openRecordset(db::RecordsetType::ForwardOnly);
-        QList<SingleFlowElement>& into = m_findings.singleFlow(c.findingClass);
-        if (!rows.eof()) {
-            const int flow = columnOf(rows, QStringLiteral("DFName"));
-            const int id = columnOf(rows, c.idColumn);
-            const int name = columnOf(rows, c.nameAlias);
-            for (; !rows.eof(); rows.moveNext())
-                into.append({rows.text(id), rows.text(name), rows.text(flow)});
-        }
-        rows.close();
-        warning.close();
+        const QString names[] = {QStringLiteral("DFName"), c.idColumn, c.nameAlias};
+        QList<SingleFlowElement> elements;
+        readRows(
+            m_database, warningSql(c), db::NamedParams{{subsetParameter, m_id}}, names,
+            [](const db::RowReader&, const int(&)[3]) { return true; },
+            [&](QString(&texts)[3]) {
+                elements.append({std::move(texts[1]), std::move(texts[2]), std::move(texts[0])});
+            });
+        m_findings.singleFlow(c.findingClass) = std::move(elements);
         ++m_findings.classesExamined;
     }
 

@@ -587,6 +587,57 @@ TEST_F(ConsistencyCheckTest, aStoredQueryTheCatalogueLacksStopsTheCheckThere) {
     }
 }
 
+// A stored query whose rows lack a field that the check reads fails as reading that field fails,
+// but only when it gives rows; one that fails part-way keeps none of the rows of its class.
+TEST_F(ConsistencyCheckTest, aStoredQueryThatFailsOnItsRowsKeepsNoneOfThem) {
+    struct Case {
+        const char* replacement; // qryMissingFunctUnderDF under another text
+        bool completes;
+        const char* engineMessage; // what the message ends with when it does not complete
+    };
+    const Case cases[] = {
+        {"SELECT 1 AS dataflowid, 'Flow a' AS dfName, 'F1' AS functionID WHERE {archSubsetId} IS NOT NULL",
+         false, "9008 - Item 'fName' not found in this collection."},
+        {"SELECT 1 AS dataflowid, 'Flow a' AS dfName, 'F1' AS functionID WHERE {archSubsetId} IS NULL", true,
+         ""},
+        {"SELECT 1 AS dataflowid, 'Flow a' AS dfName, 'F1' AS functionID, 'One' AS fName "
+         "WHERE {archSubsetId} IS NOT NULL UNION ALL "
+         "SELECT 2, 'Flow b', abs(-9223372036854775807 - 1), 'Two'",
+         false, "integer overflow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replacement);
+        testsupport::TempDatabase copy;
+        database = copy.open();
+        sharedVars::currentDatabase = database;
+        database->execute(
+            QStringLiteral("INSERT INTO ArchitectureSubset (architectureSubsetID, name, status) "
+                           "VALUES (?, 'Replaced', 9)"),
+            {viewpoint});
+        const QString name = QStringLiteral("qryMissingFunctUnderDF");
+        database->deleteQueryDef(name);
+        database->createQueryDef(name, QString::fromLatin1(c.replacement));
+        ports.messages->calls.clear();
+
+        const consistencyCheck::CheckOutcome outcome = consistencyCheck::checkFassConsistency();
+
+        EXPECT_EQ(outcome.completed, c.completes);
+        EXPECT_TRUE(outcome.findings.missingFunctions.isEmpty());
+        if (c.completes) {
+            EXPECT_TRUE(ports.messages->calls.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(outcome.findings.classesExamined, int(FindingClass::MissingFunctions));
+        EXPECT_EQ(status(), 9);
+        ASSERT_EQ(ports.messages->calls.size(), 1);
+        const QString& text = ports.messages->calls.first().text;
+        EXPECT_TRUE(text.startsWith(consistencyCheck::checkFailedMessage + u'\n')) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QString::fromLatin1(c.engineMessage))) << text.toStdString();
+        // The report stops where the failing class begins: none of its rows is shown.
+        EXPECT_FALSE(textRuns::plainText(outcome.report).contains(QStringLiteral("Flow a")));
+    }
+}
+
 TEST_F(ConsistencyCheckTest, withoutDatabaseNothingIsWrittenAndTheFailureIsShown) {
     sharedVars::currentDatabase.reset();
     const consistencyCheck::CheckOutcome outcome = consistencyCheck::checkFassConsistency();
