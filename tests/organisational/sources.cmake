@@ -19,10 +19,8 @@ list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/quitConvention_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainRoad_test.cpp
 )
-list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/allocation/orgAllocationUnderFaults_test.cpp
-)
-# The writes of the dialogs and of the Organisations step under faults.
+# The New dialog when its base goes elsewhere. The writes of the Organisations and Allocation to
+# Organisations steps, Open and Delete under faults run with the Physical kind's in tests_physical.
 list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/organisations/orgWritesUnderFaults_test.cpp
 )

@@ -1,9 +1,10 @@
 #pragma once
 
 // What the fault tests of both Viewpoint kinds share: the faults that a step's write meets, the names
-// of their cases, the chooser dialogs' list, and every row of a set of tables, on which "nothing
-// written" is compared.
+// of their cases, locks and a full disk, the chooser dialogs' list, and every row of a set of tables, on
+// which "nothing written" is compared.
 #include "data/Database.h"
+#include "otherProgram.h"
 
 #include <QComboBox>
 #include <QStringList>
@@ -13,13 +14,15 @@
 
 #include <cctype>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 namespace faultTest {
 
 // What arises just before a step writes: another program's write lock or read lock, another
-// instance of the program deleting the Viewpoint or the row the write acts on, a full disk.
-enum class Fault { WriteLock, ReadLock, ViewpointGone, RowGone, FullDisk };
+// instance of the program deleting the Viewpoint or the row the write acts on, a full disk, another
+// instance deleting the Functional Viewpoint that the Viewpoint is on.
+enum class Fault { WriteLock, ReadLock, ViewpointGone, RowGone, FullDisk, BaseGone };
 
 inline const char* faultName(Fault fault) {
     switch (fault) {
@@ -33,6 +36,8 @@ inline const char* faultName(Fault fault) {
         return "row gone";
     case Fault::FullDisk:
         return "full disk";
+    case Fault::BaseGone:
+        return "base gone";
     }
     return "";
 }
@@ -45,6 +50,21 @@ inline std::string caseName(const char* action, Fault fault) {
             c = '_';
     }
     return name;
+}
+
+// A case of a table that names its action and fault itself.
+template <class Action> struct Case {
+    const char* name;
+    Action action;
+    Fault fault;
+};
+
+template <class Action> void PrintTo(const Case<Action>& c, std::ostream* os) {
+    *os << c.name;
+}
+
+template <class Action> std::string caseName(const ::testing::TestParamInfo<Case<Action>>& info) {
+    return info.param.name;
 }
 
 // Every row of the tables, each as "table|field|field...", sorted.
@@ -61,6 +81,57 @@ inline QStringList rows(db::Database& database, std::initializer_list<const char
     }
     all.sort();
     return all;
+}
+
+// A disk with no room left: the file may not grow (the pages freed by deletes are still reused).
+inline void fillTheDisk(db::Database& database) {
+    database.execute(QStringLiteral("VACUUM"));
+    testsupport::fillTheDisk(database);
+}
+
+// The same, with the pages that the tables have full too, so that the next row or longer text needs a
+// page that cannot be had. Each statement adds one row of its table until none fits.
+inline void fillTheDiskAndTables(db::Database& database, std::initializer_list<const char*> fills,
+                                 const QVariantList& params = {}) {
+    fillTheDisk(database);
+    for (const char* fill : fills) {
+        for (int i = 0; i < 100000; ++i) {
+            try {
+                database.execute(QString::fromLatin1(fill), params);
+            } catch (const db::Error&) {
+                break;
+            }
+        }
+    }
+}
+
+// Another program's lock (with a busy timeout that a test need not wait long for), or a full disk, as
+// the fault has it; the faults of rows gone are each test's own.
+inline void holdLockOrFillTheDisk(Fault fault, db::Database& database, testsupport::OtherProgram& other) {
+    switch (fault) {
+    case Fault::WriteLock:
+        testsupport::shortenBusyTimeout(database);
+        ASSERT_TRUE(other.holdWriteLock());
+        return;
+    case Fault::ReadLock:
+        testsupport::shortenBusyTimeout(database);
+        ASSERT_TRUE(other.holdReadLock());
+        return;
+    case Fault::FullDisk:
+        fillTheDisk(database);
+        return;
+    default:
+        return;
+    }
+}
+
+// The other program lets go, or the disk has room again.
+inline void lift(Fault fault, db::Database& database, testsupport::OtherProgram& other) {
+    if (fault == Fault::WriteLock || fault == Fault::ReadLock) {
+        ASSERT_TRUE(other.release());
+    }
+    if (fault == Fault::FullDisk)
+        database.execute(QStringLiteral("PRAGMA max_page_count = 1000000"));
 }
 
 // The texts that an Open or Delete dialog lists (cmbSource).

@@ -32,7 +32,7 @@ list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/allocation/allocationUnderFaults_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/duplicates/duplicatesUnderFaults_test.cpp
 )
-# The writes of the dialogs and of the Sub-systems and Modules steps under faults.
+# The writes of the dialogs and of the steps under faults, the Organisational kind's with them.
 list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/wizard/writesUnderFaults_test.cpp
 )

@@ -1,8 +1,12 @@
-// The writes of the Allocation to Sub-systems and Allocation to Modules steps when the database is not
+// The writes of the Allocation to Sub-systems, Allocation to Modules and Allocation to Organisations
+// steps when the database is not
 // theirs alone or cannot grow: another program holding a lock, another instance deleting the Viewpoint
 // or a location meanwhile, a full disk; and typed texts and identifiers of every kind of character.
 // Each key and each Modify is one transaction: it stores whole or leaves every row as it was.
+#include "../organisational/orgFixture.h"
+#include "faultFixture.h"
 #include "modules/modulesFixture.h"
+#include "organisational/allocation/frmOrgAllocToOrganisations.h"
 #include "otherProgram.h"
 #include "physical/allocation/frmPassOvwAllocSubSys.h"
 #include "physical/modulesAllocation/frmOvwAllocModules.h"
@@ -10,6 +14,7 @@
 #include <chrono>
 #include <thread>
 
+using faultTest::Fault;
 using physicalTest::column;
 using physicalTest::PhysicalWindowTest;
 using ports::Buttons;
@@ -41,17 +46,7 @@ QString locationGone(const QString& noun, const QString& name) {
 const QString kYard = QStringLiteral("SubY") + QString(5000, u'y');
 
 enum class Action { Paste, Cut, Delete, Modify };
-enum class Fault { WriteLock, ReadLock, DiskFull, ViewpointGone, LocationGone };
-
-struct Case {
-    const char* name;
-    Action action;
-    Fault fault;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using Case = faultTest::Case<Action>;
 
 class SubSystemAllocationUnderFaults : public PhysicalWindowTest, public ::testing::WithParamInterface<Case> {
 protected:
@@ -116,19 +111,8 @@ protected:
     }
 
     void cause(Fault fault) {
+        faultTest::holdLockOrFillTheDisk(fault, *database, *other);
         switch (fault) {
-        case Fault::WriteLock:
-            testsupport::shortenBusyTimeout(*database);
-            ASSERT_TRUE(other->holdWriteLock());
-            return;
-        case Fault::ReadLock:
-            testsupport::shortenBusyTimeout(*database);
-            ASSERT_TRUE(other->holdReadLock());
-            return;
-        case Fault::DiskFull:
-            database->execute(QStringLiteral("VACUUM"));
-            testsupport::fillTheDisk(*database);
-            return;
         case Fault::ViewpointGone:
             // As the Delete window of another instance removes a Physical Viewpoint.
             ASSERT_TRUE(other->run(
@@ -139,7 +123,7 @@ protected:
                     "= %1; COMMIT;")
                     .arg(viewpoint)));
             return;
-        case Fault::LocationGone:
+        case Fault::RowGone:
             // As the Sub-systems step of another instance deletes the Yard.
             ASSERT_TRUE(
                 other->run(QStringLiteral("BEGIN; DELETE FROM RelationSubsystemElement WHERE subsystemID "
@@ -147,15 +131,11 @@ protected:
                                           "COMMIT;")
                                .arg(kYard)));
             return;
+        default:
+            return; // the locks and the full disk, above
         }
     }
-    void lift(Fault fault) {
-        if (fault == Fault::WriteLock || fault == Fault::ReadLock) {
-            ASSERT_TRUE(other->release());
-        }
-        if (fault == Fault::DiskFull)
-            database->execute(QStringLiteral("PRAGMA max_page_count = 1000000"));
-    }
+    void lift(Fault fault) { faultTest::lift(fault, *database, *other); }
 
     qint64 viewpoint = 0;
     std::unique_ptr<OtherProgram> other;
@@ -189,7 +169,7 @@ TEST_P(SubSystemAllocationUnderFaults, NothingIsWrittenTheUserIsToldAndTheWindow
         expectViewpointMenus(true);
         EXPECT_EQ(sharedVars::currentPassOid, -1);
         return;
-    case Fault::LocationGone:
+    case Fault::RowGone:
         EXPECT_EQ(calls.first().text, locationGone(QStringLiteral("subsystem"), QStringLiteral("Yard")));
         EXPECT_EQ(calls.first().icon, Icon::Critical);
         EXPECT_EQ(column(g, 1).at(row), cellBefore);
@@ -201,11 +181,13 @@ TEST_P(SubSystemAllocationUnderFaults, NothingIsWrittenTheUserIsToldAndTheWindow
             EXPECT_FALSE(seen.entries.contains(QStringLiteral("Yard")));
         }
         return;
+    case Fault::BaseGone:
+        FAIL() << "not a case here";
     case Fault::WriteLock:
     case Fault::ReadLock:
-    case Fault::DiskFull:
+    case Fault::FullDisk:
         EXPECT_TRUE(calls.first().text.startsWith(kStoreFailed)) << calls.first().text.toStdString();
-        EXPECT_TRUE(calls.first().text.contains(c.fault == Fault::DiskFull
+        EXPECT_TRUE(calls.first().text.contains(c.fault == Fault::FullDisk
                                                     ? QStringLiteral("database or disk is full")
                                                     : QStringLiteral("database is locked")))
             << calls.first().text.toStdString();
@@ -233,15 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"CutWhileAnotherProgramReads", Action::Cut, Fault::ReadLock},
                       Case{"DeleteWhileAnotherProgramReads", Action::Delete, Fault::ReadLock},
                       Case{"ModifyWhileAnotherProgramReads", Action::Modify, Fault::ReadLock},
-                      Case{"PasteOnAFullDisk", Action::Paste, Fault::DiskFull},
-                      Case{"ModifyOnAFullDisk", Action::Modify, Fault::DiskFull},
+                      Case{"PasteOnAFullDisk", Action::Paste, Fault::FullDisk},
+                      Case{"ModifyOnAFullDisk", Action::Modify, Fault::FullDisk},
                       Case{"PasteAfterTheViewpointWasDeleted", Action::Paste, Fault::ViewpointGone},
                       Case{"CutAfterTheViewpointWasDeleted", Action::Cut, Fault::ViewpointGone},
                       Case{"DeleteAfterTheViewpointWasDeleted", Action::Delete, Fault::ViewpointGone},
                       Case{"ModifyAfterTheViewpointWasDeleted", Action::Modify, Fault::ViewpointGone},
-                      Case{"PasteAfterTheSubSystemWasDeleted", Action::Paste, Fault::LocationGone},
-                      Case{"ModifyAfterTheSubSystemWasDeleted", Action::Modify, Fault::LocationGone}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                      Case{"PasteAfterTheSubSystemWasDeleted", Action::Paste, Fault::RowGone},
+                      Case{"ModifyAfterTheSubSystemWasDeleted", Action::Modify, Fault::RowGone}),
+    faultTest::caseName<Action>);
 
 class SubSystemAllocationWaits : public SubSystemAllocationUnderFaults {};
 
@@ -303,91 +285,169 @@ TEST_F(SubSystemAllocationWaits, OddNamesAndIdentifiersAreStoredAsTheyAre) {
     EXPECT_EQ(allocations(), before);
 }
 
-// The Allocation to Modules step writes through the same store: its Viewpoint, its Module, and the
-// locks of another program.
-class ModuleAllocationUnderFaults : public modulesTest::ModulesWindowTest,
-                                    public ::testing::WithParamInterface<Fault> {
-protected:
-    void SetUp() override {
-        ModulesWindowTest::SetUp();
-        addViewpointWithSubSystems(4);
-        addModule(QStringLiteral("ModT1"), QStringLiteral("SubT"), QStringLiteral("Mast"));
-        addModule(QStringLiteral("ModT2"), QStringLiteral("SubT"), QStringLiteral("Beacon"));
-        allocate(QStringLiteral("1.2.1"), QStringLiteral("SubT"));
-        allocate(QStringLiteral("1.2.9"), QStringLiteral("SubT"));
-        allocateToModule(QStringLiteral("1.2.1"), QStringLiteral("ModT1"));
-        other = std::make_unique<OtherProgram>(temp.path());
-    }
-    void TearDown() override {
-        other.reset();
-        ModulesWindowTest::TearDown();
-    }
-    std::unique_ptr<OtherProgram> other;
+// The Allocation to Modules and Allocation to Organisations steps write through the same store: a
+// paste under another program's write lock, after the Viewpoint or the location it pastes was deleted.
+struct PasteStep {
+    const char* label;
+    bool physical;
+    const char* window;
+    const char* grid;
+    void (*open)();
+    // As another instance deletes the Viewpoint, and the location that the paste names.
+    const char* viewpointGone;
+    const char* locationGone;
+    QString locationGoneMessage;
+    Icon locationGoneIcon;
+    qint16* currentOid;
 };
 
-TEST_P(ModuleAllocationUnderFaults, APasteWritesNothingAndSaysWhy) {
-    const Fault fault = GetParam();
+void openModules() {
     frmOvwAllocModules::instance()->initForm();
-    QMdiSubWindow* step = window("frmOvwAllocModules");
-    ASSERT_NE(step, nullptr);
-    auto* g = control<QTableWidget>(step, "dbgModules");
-    ASSERT_EQ(column(g, 0), (QStringList{QStringLiteral("1.2.1"), QStringLiteral("1.2.9")}));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 1)).center());
+}
+void openOrganisations() {
+    frmOrgAllocToOrganisations::instance()->initForm();
+}
+
+const PasteStep kModules{"Modules", true, "frmOvwAllocModules", "dbgModules", openModules,
+                         "DELETE FROM PhysicalSystem WHERE physicalSystemID = %1",
+                         "DELETE FROM Module WHERE moduleID = 'ModT1'",
+                         // The availability test meets the deleted Module first.
+                         QStringLiteral("The element 1.2.9 cannot be allocated to the module Mast"),
+                         Icon::Exclamation, &sharedVars::currentPassOid};
+const PasteStep kOrganisations{
+    "Organisations",
+    false,
+    "frmOrgAllocToOrganisations",
+    "dbgFunc",
+    openOrganisations,
+    "BEGIN; DELETE FROM Organisation WHERE organisationSystemID = %1; DELETE FROM OrganisationSystem WHERE "
+    "organisationSystemID = %1; COMMIT;",
+    "DELETE FROM Organisation WHERE organisationID = 'OrgY'",
+    locationGone(QStringLiteral("organisation"), QStringLiteral("Yard")),
+    Icon::Critical,
+    &sharedVars::currentOrgOid};
+
+struct PasteCase {
+    const PasteStep* step;
+    Fault fault;
+};
+
+class PasteUnderFaults : public orgTest::OrgWindowTest, public ::testing::WithParamInterface<PasteCase> {
+protected:
+    void SetUp() override {
+        OrgWindowTest::SetUp();
+        if (GetParam().step->physical) {
+            // Tower (SubT) with the Modules Mast (ModT1) and Beacon (ModT2), and Yard (SubY); the
+            // Viewpoint as far as its Modules.
+            viewpoint = addPhysical(QStringLiteral("Depot"), 4);
+            addSubSystem(QStringLiteral("SubT"), viewpoint, QStringLiteral("Tower"));
+            addSubSystem(QStringLiteral("SubY"), viewpoint, QStringLiteral("Yard"));
+            makeCurrent(viewpoint, QStringLiteral("Depot"));
+            main->setViewpointMenusEnabled(false);
+            modulesTest::addModule(*database, QStringLiteral("ModT1"), QStringLiteral("SubT"),
+                                   QStringLiteral("Mast"));
+            modulesTest::addModule(*database, QStringLiteral("ModT2"), QStringLiteral("SubT"),
+                                   QStringLiteral("Beacon"));
+            allocate(QStringLiteral("1.2.1"), QStringLiteral("SubT"));
+            allocate(QStringLiteral("1.2.9"), QStringLiteral("SubT"));
+            modulesTest::allocateToModule(*database, QStringLiteral("1.2.1"), QStringLiteral("ModT1"));
+        } else {
+            viewpoint = addOrganisational(QStringLiteral("Depot"));
+            addOrganisation(QStringLiteral("OrgT"), viewpoint, QStringLiteral("Tower"));
+            addOrganisation(QStringLiteral("OrgY"), viewpoint, QStringLiteral("Yard"));
+            allocateTo(QStringLiteral("1.2.1"), QStringLiteral("OrgY"));
+            makeCurrentOrg(viewpoint, QStringLiteral("Depot"));
+        }
+    }
+
+    QStringList stored(const PasteStep& step) {
+        return step.physical ? modulesTest::moduleAllocations(*database) : orgAllocations();
+    }
+
+    qint64 viewpoint = 0;
+};
+
+TEST_P(PasteUnderFaults, APasteWritesNothingAndSaysWhy) {
+    const auto [s, fault] = GetParam();
+    const PasteStep& step = *s;
+    step.open();
+    QMdiSubWindow* w = window(step.window);
+    ASSERT_NE(w, nullptr);
+    auto* g = control<QTableWidget>(w, step.grid);
+    // The first row's location is copied onto a row with none.
+    const int target = step.physical ? 1 : 2;
+    if (step.physical)
+        ASSERT_EQ(column(g, 0), (QStringList{QStringLiteral("1.2.1"), QStringLiteral("1.2.9")}));
+    else
+        ASSERT_EQ(column(g, 1).at(0), QStringLiteral("Yard"));
+    clickRow(g, 0);
     key(g, Qt::Key_C, Qt::ControlModifier);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(1, 1)).center());
+    clickRow(g, target);
+    OtherProgram other(temp.path());
     switch (fault) {
     case Fault::WriteLock:
         testsupport::shortenBusyTimeout(*database);
-        ASSERT_TRUE(other->holdWriteLock());
+        ASSERT_TRUE(other.holdWriteLock());
         break;
     case Fault::ViewpointGone:
-        ASSERT_TRUE(other->run(
-            QStringLiteral("DELETE FROM PhysicalSystem WHERE physicalSystemID = %1").arg(viewpoint)));
+        ASSERT_TRUE(other.run(QString::fromLatin1(step.viewpointGone).arg(viewpoint)));
         break;
-    case Fault::LocationGone:
-        ASSERT_TRUE(other->run(QStringLiteral("DELETE FROM Module WHERE moduleID = 'ModT1'")));
+    case Fault::RowGone:
+        ASSERT_TRUE(other.run(QString::fromLatin1(step.locationGone)));
         break;
     case Fault::ReadLock:
-    case Fault::DiskFull:
+    case Fault::FullDisk:
+    case Fault::BaseGone:
         FAIL() << "not a case here";
     }
-    const QStringList stored = modulesTest::moduleAllocations(*database);
+    const QStringList before = stored(step);
     key(g, Qt::Key_V, Qt::ControlModifier);
     const auto calls = ports.messages->calls;
     ports.messages->calls.clear();
     ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(modulesTest::moduleAllocations(*database), stored);
+    EXPECT_EQ(stored(step), before);
+    EXPECT_EQ(database->transactionDepth(), 0);
     if (fault == Fault::ViewpointGone) {
-        EXPECT_EQ(calls.first().text, viewpointGone(QStringLiteral("Physical"), QStringLiteral("Depot")));
-        EXPECT_EQ(window("frmOvwAllocModules"), nullptr);
+        EXPECT_EQ(calls.first().text,
+                  viewpointGone(QString::fromLatin1(step.physical ? "Physical" : "Organisational"),
+                                QStringLiteral("Depot")));
+        EXPECT_EQ(calls.first().icon, Icon::Critical);
+        EXPECT_EQ(window(step.window), nullptr);
+        EXPECT_EQ(*step.currentOid, -1);
         expectViewpointMenus(true);
         return;
     }
-    if (fault == Fault::LocationGone) {
-        // The availability test meets the deleted Module first.
-        EXPECT_EQ(calls.first().text,
-                  QStringLiteral("The element 1.2.9 cannot be allocated to the module Mast"));
+    if (fault == Fault::RowGone) {
+        EXPECT_EQ(calls.first().text, step.locationGoneMessage);
+        EXPECT_EQ(calls.first().icon, step.locationGoneIcon);
     } else {
+        EXPECT_EQ(calls.first().icon, Icon::Critical);
         EXPECT_TRUE(calls.first().text.startsWith(kStoreFailed));
         EXPECT_TRUE(calls.first().text.contains(QStringLiteral("database is locked")));
-        ASSERT_TRUE(other->release());
+        ASSERT_TRUE(other.release());
     }
-    EXPECT_EQ(column(g, 1).at(1), kNotAllocated);
-    EXPECT_NE(window("frmOvwAllocModules"), nullptr);
+    EXPECT_EQ(column(g, 1).at(target), kNotAllocated);
+    EXPECT_NE(window(step.window), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ModuleAllocationUnderFaults,
-                         ::testing::Values(Fault::WriteLock, Fault::ViewpointGone, Fault::LocationGone),
-                         [](const ::testing::TestParamInfo<Fault>& info) {
-                             switch (info.param) {
+INSTANTIATE_TEST_SUITE_P(Steps, PasteUnderFaults,
+                         ::testing::Values(PasteCase{&kModules, Fault::WriteLock},
+                                           PasteCase{&kModules, Fault::ViewpointGone},
+                                           PasteCase{&kModules, Fault::RowGone},
+                                           PasteCase{&kOrganisations, Fault::WriteLock},
+                                           PasteCase{&kOrganisations, Fault::ViewpointGone},
+                                           PasteCase{&kOrganisations, Fault::RowGone}),
+                         [](const ::testing::TestParamInfo<PasteCase>& info) {
+                             std::string name = std::string(info.param.step->label) + "_";
+                             switch (info.param.fault) {
                              case Fault::WriteLock:
-                                 return std::string("WhileAnotherProgramWrites");
+                                 return name + "WhileAnotherProgramWrites";
                              case Fault::ViewpointGone:
-                                 return std::string("AfterTheViewpointWasDeleted");
-                             case Fault::LocationGone:
-                                 return std::string("AfterTheModuleWasDeleted");
+                                 return name + "AfterTheViewpointWasDeleted";
+                             case Fault::RowGone:
+                                 return name + "AfterTheLocationWasDeleted";
                              default:
-                                 return std::string("Other");
+                                 return name + "Other";
                              }
                          });
 

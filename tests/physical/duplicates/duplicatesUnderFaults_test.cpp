@@ -2,6 +2,7 @@
 // program holding a lock, another instance deleting the Viewpoint (Physical or Organisational) or its
 // base meanwhile, a full disk; and suffixes of every kind of character. Each Add is one transaction.
 #include "duplicates/duplicatesWindowFixture.h"
+#include "faultFixture.h"
 #include "otherProgram.h"
 
 #include "organisational/duplicates/frmOrgAllocateDuplicates.h"
@@ -10,6 +11,7 @@
 using duplicateCopy::ElementKind;
 using duplicatesTest::DuplicatesTest;
 using duplicatesTest::DuplicatesWindowTest;
+using faultTest::Fault;
 using ports::Buttons;
 using ports::Icon;
 using testsupport::OtherProgram;
@@ -17,18 +19,8 @@ using Outcome = duplicateCopy::ElementCopy::Outcome;
 
 namespace {
 
-enum class Fault { WriteLock, ReadLock, DiskFull, ViewpointGone, BaseGone };
 enum class Add { Element, Dataflows };
-
-struct Case {
-    const char* name;
-    Add add;
-    Fault fault;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using Case = faultTest::Case<Add>;
 
 class DuplicateCopyUnderFaults : public DuplicatesTest, public ::testing::WithParamInterface<Case> {
 protected:
@@ -44,24 +36,14 @@ protected:
     }
     void cause(Fault fault) {
         switch (fault) {
-        case Fault::WriteLock:
-            testsupport::shortenBusyTimeout(*database);
-            ASSERT_TRUE(other->holdWriteLock());
-            return;
-        case Fault::ReadLock:
-            testsupport::shortenBusyTimeout(*database);
-            ASSERT_TRUE(other->holdReadLock());
-            return;
-        case Fault::DiskFull:
+        case Fault::FullDisk:
             // Rows too long for one page: their copies need pages of their own, which a full disk
             // refuses.
             sql(QStringLiteral("UPDATE Function SET description = ? WHERE functionID = '4.1.2'"),
                 {QString(5000, u'f')});
             sql(QStringLiteral("UPDATE Dataflow SET description = ? WHERE dataflowID IN (?, ?)"),
                 {QString(5000, u'd'), flows.at(0), flows.at(1)});
-            sql(QStringLiteral("VACUUM"));
-            testsupport::fillTheDisk(*database);
-            return;
+            break;
         case Fault::ViewpointGone:
             ASSERT_TRUE(other->run(
                 QStringLiteral("DELETE FROM PhysicalSystem WHERE physicalSystemID = %1").arg(passId)));
@@ -69,15 +51,12 @@ protected:
         case Fault::BaseGone:
             ASSERT_TRUE(other->deleteViewpoint(base));
             return;
+        default:
+            break;
         }
+        faultTest::holdLockOrFillTheDisk(fault, *database, *other);
     }
-    void lift(Fault fault) {
-        if (fault == Fault::WriteLock || fault == Fault::ReadLock) {
-            ASSERT_TRUE(other->release());
-        }
-        if (fault == Fault::DiskFull)
-            sql(QStringLiteral("PRAGMA max_page_count = 1000000"));
-    }
+    void lift(Fault fault) { faultTest::lift(fault, *database, *other); }
     duplicateCopy::ElementCopy copyTheElement() {
         return duplicateCopy::copyElement(ElementKind::Function, base, QStringLiteral("4.1.2"),
                                           QStringLiteral("x"), viewpointWrite::physical(passId));
@@ -93,7 +72,7 @@ protected:
 
 TEST_P(DuplicateCopyUnderFaults, NothingOfTheAddIsWritten) {
     const Case c = GetParam();
-    if (c.add == Add::Dataflows) {
+    if (c.action == Add::Dataflows) {
         ASSERT_EQ(copyTheElement().outcome, Outcome::Copied);
     }
     cause(c.fault);
@@ -103,7 +82,7 @@ TEST_P(DuplicateCopyUnderFaults, NothingOfTheAddIsWritten) {
     if (c.fault == Fault::ViewpointGone || c.fault == Fault::BaseGone) {
         // Told by a rowGone about the Viewpoint, with nothing written.
         try {
-            if (c.add == Add::Element)
+            if (c.action == Add::Element)
                 copyTheElement();
             else
                 copyTheFlows();
@@ -115,13 +94,13 @@ TEST_P(DuplicateCopyUnderFaults, NothingOfTheAddIsWritten) {
         return;
     }
     try {
-        if (c.add == Add::Element)
+        if (c.action == Add::Element)
             copyTheElement();
         else
             copyTheFlows();
         ADD_FAILURE() << "the Add stored";
     } catch (const db::Error& failure) {
-        EXPECT_TRUE(failure.numberAndDescription().contains(c.fault == Fault::DiskFull
+        EXPECT_TRUE(failure.numberAndDescription().contains(c.fault == Fault::FullDisk
                                                                 ? QStringLiteral("database or disk is full")
                                                                 : QStringLiteral("database is locked")))
             << failure.numberAndDescription().toStdString();
@@ -130,7 +109,7 @@ TEST_P(DuplicateCopyUnderFaults, NothingOfTheAddIsWritten) {
     lift(c.fault);
     EXPECT_EQ(footprint(), before);
     // Once the other program lets go, or the disk has room, the same Add stores.
-    if (c.add == Add::Element)
+    if (c.action == Add::Element)
         EXPECT_EQ(copyTheElement().outcome, Outcome::Copied);
     else
         EXPECT_EQ(copyTheFlows().copies.size(), 2);
@@ -142,13 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"DataflowsWhileAnotherProgramWrites", Add::Dataflows, Fault::WriteLock},
                       Case{"ElementWhileAnotherProgramReads", Add::Element, Fault::ReadLock},
                       Case{"DataflowsWhileAnotherProgramReads", Add::Dataflows, Fault::ReadLock},
-                      Case{"ElementOnAFullDisk", Add::Element, Fault::DiskFull},
-                      Case{"DataflowsOnAFullDisk", Add::Dataflows, Fault::DiskFull},
+                      Case{"ElementOnAFullDisk", Add::Element, Fault::FullDisk},
+                      Case{"DataflowsOnAFullDisk", Add::Dataflows, Fault::FullDisk},
                       Case{"ElementAfterTheViewpointWasDeleted", Add::Element, Fault::ViewpointGone},
                       Case{"DataflowsAfterTheViewpointWasDeleted", Add::Dataflows, Fault::ViewpointGone},
                       Case{"ElementAfterTheBaseWasDeleted", Add::Element, Fault::BaseGone},
                       Case{"DataflowsAfterTheBaseWasDeleted", Add::Dataflows, Fault::BaseGone}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    faultTest::caseName<Add>);
 
 // Suffixes of every kind of character are stored as typed, in identifiers and names; a suffix of
 // 10,000 characters is refused before anything is written.

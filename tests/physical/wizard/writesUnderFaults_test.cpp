@@ -1,9 +1,13 @@
-// The writes of the Physical Viewpoint's dialogs and of its Sub-systems and Modules steps when the
-// database is not theirs alone: another program holding a lock, another instance of the program
-// deleting the Viewpoint or one of its rows, a full disk. Each write is all or nothing, says why it
-// failed, and never leaves rows under a Viewpoint that has gone.
+// The writes of both Viewpoint kinds' dialogs and of their steps (Sub-systems and Modules, and
+// Organisations) when the database is not theirs alone: another program holding a lock, another
+// instance of the program deleting the Viewpoint or one of its rows, a full disk. Each write is all or
+// nothing, says why it failed, and never leaves rows under a Viewpoint that has gone. Where both kinds
+// behave alike, one table runs over both.
+#include "../organisational/orgFixture.h"
 #include "faultFixture.h"
 #include "modules/modulesFixture.h"
+#include "organisational/organisations/frmOrgDefineOrganisations.h"
+#include "organisational/organisations/organisationsStep.h"
 #include "otherProgram.h"
 #include "physical/dialogs/passManagement.h"
 #include "physical/modules/frmPassOvwModules.h"
@@ -14,6 +18,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using faultTest::choose;
@@ -27,106 +32,250 @@ using testsupport::OtherProgram;
 
 namespace {
 
+// Another instance of the program deletes the Viewpoint with everything below it.
+bool deletePhysicalElsewhere(OtherProgram& other, qint64 viewpoint) {
+    const QString id = QString::number(viewpoint);
+    const QString modules =
+        u"(SELECT moduleID FROM Module WHERE subsystemID IN (SELECT subsystemID FROM SubSystem WHERE "
+        "physicalSystemID = "_s +
+        id + u"))"_s;
+    return other.run(u"BEGIN; DELETE FROM RelationModuleElement WHERE moduleID IN "_s + modules +
+                     u"; DELETE FROM Module WHERE moduleID IN "_s + modules +
+                     u"; DELETE FROM RelationSubsystemElement WHERE subsystemID IN (SELECT subsystemID FROM "
+                     "SubSystem WHERE physicalSystemID = "_s +
+                     id + u"); DELETE FROM SubSystem WHERE physicalSystemID = "_s + id +
+                     u"; DELETE FROM PhysicalSystem WHERE physicalSystemID = "_s + id + u"; COMMIT;"_s);
+}
+
+bool deleteOrganisationalElsewhere(OtherProgram& other, qint64 viewpoint) {
+    const QString id = QString::number(viewpoint);
+    return other.run(u"BEGIN; DELETE FROM RelationOrganisationElement WHERE organisationID IN (SELECT "
+                     "organisationID FROM Organisation WHERE organisationSystemID = "_s +
+                     id + u"); DELETE FROM Organisation WHERE organisationSystemID = "_s + id +
+                     u"; DELETE FROM OrganisationSystem WHERE organisationSystemID = "_s + id +
+                     u"; COMMIT;"_s);
+}
+
+// What differs between the two Viewpoint kinds in these tests: their tables, menus, windows and the
+// Viewpoint that is current.
+struct Kind {
+    const char* name;                // as the messages name it
+    std::vector<const char*> tables; // every table of the kind: what "nothing written" is compared on
+    const char* viewpointTable;
+    const char* viewpointKey;
+    const char* openMenu;
+    const char* openDialog;
+    const char* deleteMenu;
+    const char* deleteDialog;
+    const char* firstStep; // the window that the wizard opens first
+    qint16* currentOid;
+    // The rows below a Viewpoint that has gone must go with it: each of these counts none (with the
+    // Viewpoint's number where it asks for one).
+    std::vector<const char*> orphans;
+    bool (*deleteElsewhere)(OtherProgram&, qint64);
+};
+
+const Kind kPhysical{"Physical",
+                     {"PhysicalSystem", "SubSystem", "Module", "RelationSubsystemElement",
+                      "RelationModuleElement", "PhysicalDataflow", "RelationDataflowPhysicalDataflow"},
+                     "PhysicalSystem",
+                     "physicalSystemID",
+                     "menuOpenPA_complete",
+                     "frmPassOpen",
+                     "menuDelPA",
+                     "frmPassDelete",
+                     "frmPassOverviewSubSys",
+                     &sharedVars::currentPassOid,
+                     {"SubSystem WHERE physicalSystemID = ?",
+                      "Module WHERE subsystemID NOT IN (SELECT subsystemID FROM SubSystem)"},
+                     deletePhysicalElsewhere};
+
+const Kind kOrganisational{"Organisational",
+                           {"OrganisationSystem", "Organisation", "RelationOrganisationElement",
+                            "OrganisationDataflow", "RelationDataflowOrganisationDataflow"},
+                           "OrganisationSystem",
+                           "organisationSystemID",
+                           "menuOpenOrg",
+                           "frmOrgOpen",
+                           "menuDeleteOrg",
+                           "frmOrgDelete",
+                           "frmOrgDefineOrganisations",
+                           &sharedVars::currentOrgOid,
+                           {"Organisation WHERE organisationSystemID = ?"},
+                           deleteOrganisationalElsewhere};
+
+// The fixture of both kinds: the Organisational one is the Physical one with the Organisational
+// tables added.
+class BothKindsTest : public orgTest::OrgWindowTest {
+protected:
+    QStringList snapshot(const Kind& kind) {
+        QStringList all;
+        for (const char* table : kind.tables)
+            all += faultTest::rows(*database, {table});
+        all.sort();
+        return all;
+    }
+
+    qint64 addViewpoint(const Kind& kind, const QString& name) {
+        return &kind == &kPhysical ? addPhysical(name) : addOrganisational(name);
+    }
+};
+
+// ---- The steps' writes -----------------------------------------------------------------------------
+
 // One writing action of a step, as the user starts it.
 struct StepAction {
+    const Kind* kind;
     const char* label;
     const char* window;
+    void (*open)();
     const char* button;
     // Delete asks first (answered Yes); New and Modify show the edit dialog, answered with these texts.
     bool asks;
     QString name;
     QString list;
-    // The row that Modify and Delete act on (the first of the grid), for the row-gone case.
-    QString rowTable;
-    QString rowKey;
-    QString rowID;
-    // The message when that row has gone.
+    // What another instance runs to delete the row that Modify and Delete act on (the first of the
+    // grid), and the message when that row has gone.
+    QString rowGone;
     QString rowGoneMessage;
 };
 
 const QString kLongText = QString(10000, u'\x05D0'); // right-to-left letters, far beyond a page
 
+void openSubSystems() {
+    frmPassOverviewSubSys::instance()->initForm();
+}
+void openModules() {
+    frmPassOvwModules::instance()->initForm();
+}
+void openOrganisations() {
+    frmOrgDefineOrganisations::instance()->initForm();
+}
+
+const QString kSubTGone = u"DELETE FROM SubSystem WHERE subsystemID = 'SubT'"_s;
+const QString kModTGone = u"DELETE FROM Module WHERE moduleID = 'ModT'"_s;
+const QString kOrgAGone = u"DELETE FROM RelationOrganisationElement WHERE organisationID = 'OrgA'; DELETE "
+                          "FROM Organisation WHERE organisationID = 'OrgA';"_s;
+// The longest texts the Organisation table holds, in right-to-left letters with a quote, "%" and "_".
+const QString kOrgName = u"'%_"_s + QString(57, u'\x05D0');
+const QString kOrgComments = u"\"%_"_s + QString(251, u'\x0645');
+
 const QList<StepAction> kStepActions{
-    {"Sub-system New", "frmPassOverviewSubSys", "cmdNew", false, kLongText, u"east"_s, {}, {}, {}, {}},
-    {"Sub-system Modify", "frmPassOverviewSubSys", "btnModify", false, kLongText, u"east"_s, u"SubSystem"_s,
-     u"subsystemID"_s, u"SubT"_s, subSystemsStep::subSystemGoneMessage},
-    {"Sub-system Delete",
+    {&kPhysical,
+     "Sub-system New",
      "frmPassOverviewSubSys",
+     openSubSystems,
+     "cmdNew",
+     false,
+     kLongText,
+     u"east"_s,
+     {},
+     {}},
+    {&kPhysical, "Sub-system Modify", "frmPassOverviewSubSys", openSubSystems, "btnModify", false, kLongText,
+     u"east"_s, kSubTGone, subSystemsStep::subSystemGoneMessage},
+    {&kPhysical,
+     "Sub-system Delete",
+     "frmPassOverviewSubSys",
+     openSubSystems,
      "btnDelete",
      true,
      {},
      {},
-     u"SubSystem"_s,
-     u"subsystemID"_s,
-     u"SubT"_s,
+     kSubTGone,
      subSystemsStep::subSystemGoneMessage},
-    {"Module New", "frmPassOvwModules", "cmdNew", false, QString(255, u'm'), u"Tower"_s, {}, {}, {}, {}},
-    {"Module Modify (move)", "frmPassOvwModules", "btnModify", false, QString(255, u'm'), u"Yard"_s,
-     u"Module"_s, u"moduleID"_s, u"ModT"_s, modulesStep::moduleGoneMessage},
-    {"Module Delete",
+    {&kPhysical,
+     "Module New",
      "frmPassOvwModules",
+     openModules,
+     "cmdNew",
+     false,
+     QString(255, u'm'),
+     u"Tower"_s,
+     {},
+     {}},
+    {&kPhysical, "Module Modify (move)", "frmPassOvwModules", openModules, "btnModify", false,
+     QString(255, u'm'), u"Yard"_s, kModTGone, modulesStep::moduleGoneMessage},
+    {&kPhysical,
+     "Module Delete",
+     "frmPassOvwModules",
+     openModules,
      "btnDelete",
      true,
      {},
      {},
-     u"Module"_s,
-     u"moduleID"_s,
-     u"ModT"_s,
+     kModTGone,
      modulesStep::moduleGoneMessage},
+    {&kOrganisational,
+     "Organisation New",
+     "frmOrgDefineOrganisations",
+     openOrganisations,
+     "cmdNew",
+     false,
+     kOrgName,
+     kOrgComments,
+     {},
+     {}},
+    {&kOrganisational, "Organisation Modify", "frmOrgDefineOrganisations", openOrganisations, "btnModify",
+     false, kOrgName, kOrgComments, kOrgAGone, organisationsStep::organisationGoneMessage},
+    {&kOrganisational,
+     "Organisation Delete",
+     "frmOrgDefineOrganisations",
+     openOrganisations,
+     "btnDelete",
+     true,
+     {},
+     {},
+     kOrgAGone,
+     organisationsStep::organisationGoneMessage},
 };
 
-class PhysicalWritesUnderFaults : public ModulesWindowTest {
+struct StepFaultCase {
+    Fault fault;
+    int action; // index in kStepActions
+};
+
+class StepWritesUnderFaults : public BothKindsTest, public ::testing::WithParamInterface<StepFaultCase> {
 protected:
     void SetUp() override {
-        ModulesWindowTest::SetUp();
-        addViewpointWithSubSystems();
-        addModule(u"ModT"_s, u"SubT"_s, u"Mast"_s);
-        allocate(u"1.2.1"_s, u"SubT"_s);
-        allocateToModule(u"1.2.1"_s, u"ModT"_s);
+        BothKindsTest::SetUp();
+        const Kind& kind = *kStepActions.at(GetParam().action).kind;
+        if (&kind == &kPhysical) {
+            // Tower (SubT) with its Module Mast (ModT), and Yard (SubY).
+            viewpoint = addPhysical(u"Depot"_s);
+            addSubSystem(u"SubT"_s, viewpoint, u"Tower"_s);
+            addSubSystem(u"SubY"_s, viewpoint, u"Yard"_s);
+            makeCurrent(viewpoint, u"Depot"_s);
+            modulesTest::addModule(*database, u"ModT"_s, u"SubT"_s, u"Mast"_s);
+            allocate(u"1.2.1"_s, u"SubT"_s);
+            modulesTest::allocateToModule(*database, u"1.2.1"_s, u"ModT"_s);
+        } else {
+            viewpoint = addOrganisational(u"Depot"_s);
+            makeCurrentOrg(viewpoint, u"Depot"_s);
+            addOrganisation(u"OrgA"_s, viewpoint, u"Authority"_s, u"roads"_s);
+            allocateTo(u"1.2.1"_s, u"OrgA"_s);
+        }
+        main->setViewpointMenusEnabled(false);
         testsupport::shortenBusyTimeout(*database);
     }
 
-    // Every row of the Physical tables, as text: what "nothing written" is compared on.
-    QStringList snapshot() {
-        return faultTest::rows(*database, {"PhysicalSystem", "SubSystem", "Module",
-                                           "RelationSubsystemElement", "RelationModuleElement",
-                                           "PhysicalDataflow", "RelationDataflowPhysicalDataflow"});
-    }
-
-    // Another instance of the program deletes the Physical Viewpoint with everything below it.
-    bool deleteViewpointElsewhere(OtherProgram& other) {
-        const QString id = QString::number(viewpoint);
-        const QString modules =
-            u"(SELECT moduleID FROM Module WHERE subsystemID IN (SELECT subsystemID FROM SubSystem WHERE "
-            "physicalSystemID = "_s +
-            id + u"))"_s;
-        return other.run(
-            u"BEGIN; DELETE FROM RelationModuleElement WHERE moduleID IN "_s + modules +
-            u"; DELETE FROM Module WHERE moduleID IN "_s + modules +
-            u"; DELETE FROM RelationSubsystemElement WHERE subsystemID IN (SELECT subsystemID FROM "
-            "SubSystem WHERE physicalSystemID = "_s +
-            id + u"); DELETE FROM SubSystem WHERE physicalSystemID = "_s + id +
-            u"; DELETE FROM PhysicalSystem WHERE physicalSystemID = "_s + id + u"; COMMIT;"_s);
-    }
-
-    // A disk with no room left: the file may not grow, and the pages that the tables have are full, so
-    // that the next row or longer text needs a page that cannot be had.
-    void fillTheDisk() {
-        database->execute(u"VACUUM"_s);
-        testsupport::fillTheDisk(*database);
-        for (const char* fill :
-             {"INSERT INTO SubSystem (subsystemID, name, location, physicalSystemID) VALUES "
-              "('Fill' || hex(randomblob(8)), 'f', 'f', 0)",
-              "INSERT INTO Module (moduleID, name, subsystemID) VALUES ('Fill' || hex(randomblob(8)), 'f', "
-              "'None')"}) {
-            for (int i = 0; i < 100000; ++i) {
-                try {
-                    database->execute(QString::fromLatin1(fill));
-                } catch (const db::Error&) {
-                    break;
-                }
-            }
+    // The disk full, with the pages of the tables that the step writes full too (the Organisations
+    // under another Viewpoint).
+    void fillTheDisk(const Kind& kind) {
+        if (&kind == &kPhysical) {
+            faultTest::fillTheDiskAndTables(
+                *database, {"INSERT INTO SubSystem (subsystemID, name, location, physicalSystemID) VALUES "
+                            "('Fill' || hex(randomblob(8)), 'f', 'f', 0)",
+                            "INSERT INTO Module (moduleID, name, subsystemID) VALUES ('Fill' || "
+                            "hex(randomblob(8)), 'f', 'None')"});
+            return;
         }
+        const qint64 filler = addOrganisational(u"Filler"_s);
+        faultTest::fillTheDiskAndTables(
+            *database,
+            {"INSERT INTO Organisation (organisationID, name, additionalComments, "
+             "organisationSystemID) VALUES ('Fill' || hex(randomblob(8)), 'f', "
+             "'f', ?)"},
+            {filler});
     }
 
     void apply(Fault fault, const StepAction& action, OtherProgram& other) {
@@ -138,15 +287,16 @@ protected:
             ASSERT_TRUE(other.holdReadLock());
             break;
         case Fault::ViewpointGone:
-            ASSERT_TRUE(deleteViewpointElsewhere(other));
+            ASSERT_TRUE(action.kind->deleteElsewhere(other, viewpoint));
             break;
         case Fault::RowGone:
-            ASSERT_TRUE(other.run(u"DELETE FROM "_s + action.rowTable + u" WHERE "_s + action.rowKey +
-                                  u" = '"_s + action.rowID + u"'"_s));
+            ASSERT_TRUE(other.run(action.rowGone));
             break;
         case Fault::FullDisk:
-            fillTheDisk();
+            fillTheDisk(*action.kind);
             break;
+        case Fault::BaseGone:
+            FAIL() << "not a case here";
         }
     }
 
@@ -157,7 +307,7 @@ protected:
         ASSERT_NE(step, nullptr);
         if (action.asks) {
             apply(fault, action, other);
-            *before = snapshot();
+            *before = snapshot(*action.kind);
             ports.messages->answer(Answer::Yes);
             click(step, action.button);
             return;
@@ -166,7 +316,7 @@ protected:
         const QString list = action.list;
         whenDialogShows([&, name, list](QDialog& dialog) {
             apply(fault, action, other);
-            *before = snapshot();
+            *before = snapshot(*action.kind);
             dialog.findChild<QLineEdit*>(u"txtName"_s)->setText(name);
             dialog.findChild<QComboBox*>()->setEditText(list);
             dialog.findChild<QPushButton*>(u"cmdOK"_s)->click();
@@ -176,26 +326,14 @@ protected:
         click(step, action.button);
     }
 
-    void openStep(const StepAction& action) {
-        if (QByteArrayView(action.window) == "frmPassOvwModules")
-            frmPassOvwModules::instance()->initForm();
-        else
-            frmPassOverviewSubSys::instance()->initForm();
-    }
+    qint64 viewpoint = 0;
 };
 
-struct StepFaultCase {
-    Fault fault;
-    int action; // index in kStepActions
-};
-
-class PhysicalStepFaults : public PhysicalWritesUnderFaults,
-                           public ::testing::WithParamInterface<StepFaultCase> {};
-
-TEST_P(PhysicalStepFaults, EachStepWriteIsWholeOrNothingAndSaysWhy) {
+TEST_P(StepWritesUnderFaults, EachStepWriteIsWholeOrNothingAndSaysWhy) {
     const auto [fault, a] = GetParam();
     const StepAction& action = kStepActions.at(a);
-    openStep(action);
+    const Kind& kind = *action.kind;
+    action.open();
     ports.messages->calls.clear();
     QStringList before;
     OtherProgram other(temp.path());
@@ -208,15 +346,19 @@ TEST_P(PhysicalStepFaults, EachStepWriteIsWholeOrNothingAndSaysWhy) {
         texts.removeFirst(); // the question
     ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
     EXPECT_EQ(ports.messages->calls.last().icon, Icon::Critical);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(snapshot(kind), before);
     EXPECT_EQ(database->transactionDepth(), 0);
     if (fault == Fault::ViewpointGone) {
         // Nothing under the Viewpoint that has gone, and its wizard ends.
-        EXPECT_EQ(texts.first(), viewpointWrite::stepGoneMessage.arg(u"Physical"_s));
-        EXPECT_EQ(count(u"SubSystem WHERE physicalSystemID = ?"_s, {viewpoint}), 0);
-        EXPECT_EQ(count(u"Module WHERE subsystemID NOT IN (SELECT subsystemID FROM SubSystem)"_s), 0);
+        EXPECT_EQ(texts.first(), viewpointWrite::stepGoneMessage.arg(QString::fromLatin1(kind.name)));
+        for (const char* orphans : kind.orphans) {
+            const QString fromWhere = QString::fromLatin1(orphans);
+            EXPECT_EQ(count(fromWhere, fromWhere.contains(u'?') ? QVariantList{viewpoint} : QVariantList{}),
+                      0)
+                << orphans;
+        }
         EXPECT_EQ(window(action.window), nullptr);
-        EXPECT_LT(sharedVars::currentPassOid, 1);
+        EXPECT_LT(*kind.currentOid, 1);
         expectViewpointMenus(true);
         return;
     }
@@ -230,14 +372,14 @@ TEST_P(PhysicalStepFaults, EachStepWriteIsWholeOrNothingAndSaysWhy) {
     }
     // The window stays, with the grid as stored, and the wizard goes on.
     EXPECT_NE(window(action.window), nullptr);
-    EXPECT_EQ(sharedVars::currentPassOid, viewpoint);
+    EXPECT_EQ(*kind.currentOid, viewpoint);
     expectViewpointMenus(false);
 }
 
 QList<StepFaultCase> stepFaultCases() {
     QList<StepFaultCase> cases;
     for (int a = 0; a < kStepActions.size(); ++a) {
-        const bool onARow = !kStepActions.at(a).rowTable.isEmpty();
+        const bool onARow = !kStepActions.at(a).rowGone.isEmpty();
         const bool grows = !kStepActions.at(a).asks; // a delete needs no new page
         for (const Fault fault :
              {Fault::WriteLock, Fault::ReadLock, Fault::ViewpointGone, Fault::RowGone, Fault::FullDisk}) {
@@ -249,11 +391,25 @@ QList<StepFaultCase> stepFaultCases() {
     return cases;
 }
 
-std::string caseName(const ::testing::TestParamInfo<StepFaultCase>& info) {
+std::string stepCaseName(const ::testing::TestParamInfo<StepFaultCase>& info) {
     return faultTest::caseName(kStepActions.at(info.param.action).label, info.param.fault);
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, PhysicalStepFaults, ::testing::ValuesIn(stepFaultCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Actions, StepWritesUnderFaults, ::testing::ValuesIn(stepFaultCases()), stepCaseName);
+
+// ---- The Physical steps alone ----------------------------------------------------------------------
+
+class PhysicalWritesUnderFaults : public ModulesWindowTest {
+protected:
+    void SetUp() override {
+        ModulesWindowTest::SetUp();
+        addViewpointWithSubSystems();
+        addModule(u"ModT"_s, u"SubT"_s, u"Mast"_s);
+        allocate(u"1.2.1"_s, u"SubT"_s);
+        allocateToModule(u"1.2.1"_s, u"ModT"_s);
+        testsupport::shortenBusyTimeout(*database);
+    }
+};
 
 TEST_F(PhysicalWritesUnderFaults, AWriteWaitsForAnotherProgramsLockAndThenSucceeds) {
     database->setBusyTimeoutMs(5000);
@@ -279,7 +435,7 @@ TEST_F(PhysicalWritesUnderFaults, TheModulesOkRecordsNoStatusForAViewpointThatHa
     frmPassOvwModules::instance()->initForm();
     ports.messages->calls.clear();
     OtherProgram other(temp.path());
-    ASSERT_TRUE(deleteViewpointElsewhere(other));
+    ASSERT_TRUE(deletePhysicalElsewhere(other, viewpoint));
     click(window("frmPassOvwModules"), "btnSubmit");
     expectMessages({{viewpointWrite::stepGoneMessage.arg(u"Physical"_s), Buttons::Ok, Icon::Critical}});
     EXPECT_EQ(count(u"PhysicalSystem"_s), 0);
@@ -352,56 +508,74 @@ TEST_F(PhysicalDialogsUnderFaults, NewUnderALockOrOnAFullDiskStoresNothingAndSta
     }
 }
 
-TEST_F(PhysicalDialogsUnderFaults, OpenAndDeleteOfAViewpointDeletedElsewhereSayItHasGoneAndListTheRest) {
-    for (const char* menu : {"menuOpenPA_complete", "menuDelPA"}) {
+class DialogsUnderFaults : public BothKindsTest, public ::testing::WithParamInterface<const Kind*> {};
+
+TEST_P(DialogsUnderFaults, OpenAndDeleteOfAViewpointDeletedElsewhereSayItHasGoneAndListTheRest) {
+    const Kind& kind = *GetParam();
+    for (const bool deleting : {false, true}) {
+        const char* menu = deleting ? kind.deleteMenu : kind.openMenu;
         SCOPED_TRACE(menu);
-        addPhysical(u"Apron"_s);
-        const qint64 gone = addPhysical(u"Depot"_s);
+        addViewpoint(kind, u"Apron"_s);
+        const qint64 gone = addViewpoint(kind, u"Depot"_s);
         trigger(menu);
-        QMdiSubWindow* dialog = window(QByteArrayView(menu) == "menuDelPA" ? "frmPassDelete" : "frmPassOpen");
+        QMdiSubWindow* dialog = window(deleting ? kind.deleteDialog : kind.openDialog);
         ASSERT_NE(dialog, nullptr);
         choose(dialog, u"Depot"_s);
         OtherProgram other(temp.path());
-        ASSERT_TRUE(
-            other.run(u"DELETE FROM PhysicalSystem WHERE physicalSystemID = "_s + QString::number(gone)));
+        ASSERT_TRUE(other.run(u"DELETE FROM "_s + QString::fromLatin1(kind.viewpointTable) + u" WHERE "_s +
+                              QString::fromLatin1(kind.viewpointKey) + u" = "_s + QString::number(gone)));
         click(dialog, "btnOk");
         // No question about it, no wizard on it.
-        expectMessages({{passManagement::viewpointGoneMessage(u"Depot"_s, u"Physical"_s), Buttons::Ok,
-                         Icon::Exclamation}});
+        expectMessages({{passManagement::viewpointGoneMessage(u"Depot"_s, QString::fromLatin1(kind.name)),
+                         Buttons::Ok, Icon::Exclamation}});
         EXPECT_EQ(entries(dialog), QStringList{u"Apron"_s});
-        EXPECT_EQ(window("frmPassOverviewSubSys"), nullptr);
-        EXPECT_LT(sharedVars::currentPassOid, 1);
+        EXPECT_EQ(window(kind.firstStep), nullptr);
+        EXPECT_LT(*kind.currentOid, 1);
         expectViewpointMenus(false);
         click(dialog, "btnExit");
-        database->execute(u"DELETE FROM PhysicalSystem"_s);
+        database->execute(u"DELETE FROM "_s + QString::fromLatin1(kind.viewpointTable));
     }
 }
 
-TEST_F(PhysicalDialogsUnderFaults, ADeleteRefusedByALockDeletesNothingAndSaysSo) {
+// Each kind's Delete meets the lock that it met first: a read held open, a write begun.
+TEST_P(DialogsUnderFaults, ADeleteRefusedByALockDeletesNothingAndSaysSo) {
+    const Kind& kind = *GetParam();
     testsupport::shortenBusyTimeout(*database);
-    const qint64 depot = addPhysical(u"Depot"_s);
-    addSubSystem(u"SubD"_s, depot, u"Yard"_s);
-    allocate(u"1.2.1"_s, u"SubD"_s);
-    trigger("menuDelPA");
-    QMdiSubWindow* dialog = window("frmPassDelete");
+    const qint64 depot = addViewpoint(kind, u"Depot"_s);
+    if (&kind == &kPhysical) {
+        addSubSystem(u"SubD"_s, depot, u"Yard"_s);
+        allocate(u"1.2.1"_s, u"SubD"_s);
+    } else {
+        addOrganisation(u"OrgD"_s, depot, u"Authority"_s, u"roads"_s);
+    }
+    const QStringList before = snapshot(kind);
+    trigger(kind.deleteMenu);
+    QMdiSubWindow* dialog = window(kind.deleteDialog);
     ASSERT_NE(dialog, nullptr);
     OtherProgram other(temp.path());
-    ASSERT_TRUE(other.holdReadLock());
+    ASSERT_TRUE(&kind == &kPhysical ? other.holdReadLock() : other.holdWriteLock());
     ports.messages->answer(Answer::Yes);
     click(dialog, "btnOk");
     ASSERT_EQ(ports.messages->calls.size(), 2) << ports.messages->texts().join(u'|').toStdString();
     const QString failure = ports.messages->calls.at(1).text;
-    EXPECT_TRUE(failure.startsWith(passManagement::deleteFailedMessage(u"Depot"_s, u"Physical"_s) + u'\n'))
+    EXPECT_TRUE(failure.startsWith(
+        passManagement::deleteFailedMessage(u"Depot"_s, QString::fromLatin1(kind.name)) + u'\n'))
         << failure.toStdString();
     EXPECT_TRUE(failure.contains(u"locked"_s));
     EXPECT_EQ(ports.messages->calls.at(1).icon, Icon::Critical);
     other.release();
-    EXPECT_EQ(count(u"PhysicalSystem"_s), 1);
-    EXPECT_EQ(count(u"SubSystem"_s), 1);
-    EXPECT_EQ(allocations(), QStringList{u"1.2.1>SubD"_s});
+    EXPECT_EQ(snapshot(kind), before);
+    EXPECT_EQ(count(QString::fromLatin1(kind.viewpointTable)), 1);
     EXPECT_EQ(database->transactionDepth(), 0);
-    EXPECT_EQ(window("frmPassDelete"), nullptr);
+    EXPECT_EQ(window(kind.deleteDialog), nullptr);
     expectViewpointMenus(true);
 }
+
+std::string kindName(const ::testing::TestParamInfo<const Kind*>& info) {
+    return info.param->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DialogsUnderFaults, ::testing::Values(&kPhysical, &kOrganisational),
+                         kindName);
 
 } // namespace
