@@ -6,6 +6,9 @@ void registerCheckBenchmarks();
 // The Physical and Organisational steps, the reports and the export (secondHalfBenchmarks).
 void registerSecondHalfBenchmarks();
 
+// The floor of the check window (checkBenchmarks), also the floor of the OK that opens it.
+extern const char* const checkWindowFloor;
+
 class frmFassOverviewErrors;
 // The check window shown and answering input (checkBenchmarks): what an action that opens it waits
 // for; the rest of its report, written in later steps between the user's events, is not waited for.

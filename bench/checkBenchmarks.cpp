@@ -37,9 +37,11 @@ const char* const checkFloor =
     "RelationArchitectureDataflow r JOIN Dataflow d ON d.dataflowID = r.dataflowID "
     "WHERE r.architectureSubsetID = ?1";
 
+} // namespace
+
 // The floor of the check window: every chosen Data Flow with its two ends, and every chosen
 // Function, Data Store, Terminator and Actor with its name.
-const char* const windowFloor =
+extern const char* const checkWindowFloor =
     "SELECT d.dataflowID, d.name, d.parentID, d.parentType, d.targetID, d.targetType FROM "
     "RelationArchitectureDataflow r JOIN Dataflow d ON d.dataflowID = r.dataflowID "
     "WHERE r.architectureSubsetID = ?1 "
@@ -51,6 +53,8 @@ const char* const windowFloor =
     "LEFT JOIN Terminator t ON t.terminatorID = r.terminatorID WHERE r.architectureSubsetID = ?1 "
     "UNION ALL SELECT r.actorID, a.name, NULL, NULL, NULL, NULL FROM RelationArchitectureActor r "
     "LEFT JOIN Actor a ON a.actorID = r.actorID WHERE r.architectureSubsetID = ?1";
+
+namespace {
 
 // A floor read prepared once, outside the timed loop, on a connection of its own opened as the
 // program opens its own (one thread, extended result codes, the same busy timeout): each run binds
@@ -226,7 +230,7 @@ void registerFor(const Scale* scale) {
         // user's input.
         benchSupport::registerBenchmark(prefix + subject + QStringLiteral("/check.window"),
                                         iterationsFor(*scale, 9, 30), [=](benchmark::State& state) {
-                                            PreparedRead floorRead(*scale, windowFloor, {vp});
+                                            PreparedRead floorRead(*scale, checkWindowFloor, {vp});
                                             benchSupport::makeCurrent(*scale, vp);
                                             frmFassOverviewErrors* window = frmFassOverviewErrors::instance();
                                             Measure m(state, scale->name, subject,
@@ -264,7 +268,7 @@ void registerFor(const Scale* scale) {
         benchSupport::registerBenchmark(
             prefix + subject + QStringLiteral("/check.toEnd"), iterationsFor(*scale, 9, 30),
             [=](benchmark::State& state) {
-                PreparedRead floorRead(*scale, windowFloor, {vp});
+                PreparedRead floorRead(*scale, checkWindowFloor, {vp});
                 benchSupport::makeCurrent(*scale, vp);
                 frmFassOverviewErrors* window = frmFassOverviewErrors::instance();
                 Measure m(state, scale->name, subject, QStringLiteral("check.toEnd"), Kind::Information);

@@ -266,21 +266,7 @@ QString spreadKey(const QList<const StepNode*>& leaves, int iteration) {
     return leaves.at((leaves.size() / 2 + iteration * step) % leaves.size())->key;
 }
 
-// The floor of the window that OK or Back opens: its fill's floor (the check window's: every chosen
-// Data Flow with its two ends and every other chosen element with its name).
-const char* const checkWindowFloor =
-    "SELECT d.dataflowID, d.name, d.parentID, d.parentType, d.targetID, d.targetType FROM "
-    "RelationArchitectureDataflow r JOIN Dataflow d ON d.dataflowID = r.dataflowID "
-    "WHERE r.architectureSubsetID = ?1 "
-    "UNION ALL SELECT r.functionID, f.name, NULL, NULL, NULL, NULL FROM RelationArchitectureFunction r "
-    "LEFT JOIN Function f ON f.functionID = r.functionID WHERE r.architectureSubsetID = ?1 "
-    "UNION ALL SELECT r.datastoreID, s.name, NULL, NULL, NULL, NULL FROM RelationArchitectureDatastore r "
-    "LEFT JOIN Datastore s ON s.datastoreID = r.datastoreID WHERE r.architectureSubsetID = ?1 "
-    "UNION ALL SELECT r.terminatorID, t.name, NULL, NULL, NULL, NULL FROM RelationArchitectureTerminator r "
-    "LEFT JOIN Terminator t ON t.terminatorID = r.terminatorID WHERE r.architectureSubsetID = ?1 "
-    "UNION ALL SELECT r.actorID, a.name, NULL, NULL, NULL, NULL FROM RelationArchitectureActor r "
-    "LEFT JOIN Actor a ON a.actorID = r.actorID WHERE r.architectureSubsetID = ?1";
-
+// The floor of the window that OK or Back opens: its fill's floor (the check window's own floor).
 const char* fillFloorOf(const QList<StepCase>& cases, const QString& windowName) {
     for (const StepCase& other : cases) {
         if (other.make()->definition().windowName == windowName)

@@ -5,6 +5,7 @@
 #include "data/connection.h"
 #include "data/sharedVars.h"
 #include "namedPipe.h"
+#include "otherProgram.h"
 #include "scriptedPorts.h"
 #include "tempDatabase.h"
 
@@ -26,20 +27,7 @@ using namespace db;
 
 namespace {
 
-// Another program's connection to the same file, through the engine itself.
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString& path) {
-        EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &m_handle), SQLITE_OK);
-    }
-    ~OtherProgram() { sqlite3_close(m_handle); }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-    bool run(const char* sql) { return sqlite3_exec(m_handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-private:
-    sqlite3* m_handle = nullptr;
-};
+using testsupport::OtherProgram;
 
 class ConnectionFaults : public ::testing::Test {
 protected:
@@ -184,20 +172,22 @@ TEST_F(ConnectionFaults, TheUpgradeOfADatabaseThatHasItAllTakesNoLockAndShowsNot
 
     // Another program is in the middle of a change to the file.
     OtherProgram other(sample.path());
-    ASSERT_TRUE(other.run("BEGIN IMMEDIATE; UPDATE Terminator SET name = name WHERE terminatorID = 'T1'"));
+    ASSERT_TRUE(other.run(
+        QStringLiteral("BEGIN IMMEDIATE; UPDATE Terminator SET name = name WHERE terminatorID = 'T1'")));
 
     connection::connettiDatabase(sample.path());
     ASSERT_TRUE(sharedVars::currentDatabase);
     EXPECT_TRUE(connection::ensureOrganisationalSchema());
     EXPECT_TRUE(ports.messages->calls.isEmpty()) << ports.messages->texts().join(u'|').toStdString();
     EXPECT_EQ(sharedVars::currentDatabase->transactionDepth(), 0);
-    EXPECT_TRUE(other.run("COMMIT"));
+    EXPECT_TRUE(other.run(QStringLiteral("COMMIT")));
 }
 
 TEST_F(ConnectionFaults, TheUpgradeStillReportsALockWhenItHasSomethingToCreate) {
     testsupport::TempDatabase sample;
     OtherProgram other(sample.path());
-    ASSERT_TRUE(other.run("BEGIN IMMEDIATE; UPDATE Terminator SET name = name WHERE terminatorID = 'T1'"));
+    ASSERT_TRUE(other.run(
+        QStringLiteral("BEGIN IMMEDIATE; UPDATE Terminator SET name = name WHERE terminatorID = 'T1'")));
     connection::connettiDatabase(sample.path());
     ASSERT_TRUE(sharedVars::currentDatabase);
     EXPECT_FALSE(connection::ensureOrganisationalSchema());
@@ -205,7 +195,7 @@ TEST_F(ConnectionFaults, TheUpgradeStillReportsALockWhenItHasSomethingToCreate) 
     EXPECT_EQ(ports.messages->calls.at(0).icon, ports::Icon::Critical);
     EXPECT_TRUE(ports.messages->calls.at(0).text.contains(QStringLiteral("locked")));
     EXPECT_FALSE(sharedVars::currentDatabase->hasTable(QStringLiteral("OrganisationSystem")));
-    EXPECT_TRUE(other.run("COMMIT"));
+    EXPECT_TRUE(other.run(QStringLiteral("COMMIT")));
 }
 
 TEST(PathsUnderFaults, NormalisePathTrimsBlanksOnly) {
