@@ -12,9 +12,6 @@ namespace {
 
 using sharedVars::database;
 
-// The program holds an Organisational Viewpoint's number in 16 bits.
-constexpr qint64 kLargestViewpoint = 32767;
-
 QString firstText(const QString& sql, const QVariantList& params) {
     db::Recordset rs = database().openRecordset(sql, db::RecordsetType::ForwardOnly, params);
     return lookups::getFieldValueAndClose(rs, QStringLiteral("value"));
@@ -104,19 +101,7 @@ Outcome create(const QString& typedName, const QString& typedDescription, const 
                                   " VALUES (?, ?, ?)"),
                    {name, description.isEmpty() ? QVariant() : QVariant(description), architectureSubsetID});
         id = db.lastInsertRowId();
-        const QVariant stored = db.scalar(
-            QStringLiteral(
-                "SELECT COUNT(*) FROM OrganisationSystem WHERE organisationSystemID = ? AND name = ?"),
-            {id, name});
-        if (stored.toInt() != 1)
-            throw db::Error(db::errInvalidOperation,
-                            QStringLiteral("The new row of OrganisationSystem cannot be read back."));
-        if (id < 1 || id > kLargestViewpoint)
-            throw db::Error(db::errInvalidOperation,
-                            QStringLiteral("The new Organisational Viewpoint would have the number %1; the "
-                                           "program holds numbers from 1 to %2 only.")
-                                .arg(id)
-                                .arg(kLargestViewpoint));
+        viewpointWrite::requireNewRow(viewpointWrite::organisational(id, name));
         transaction.commit();
     } catch (const rowGone& gone) {
         // Told once the transaction has let go of the database.
@@ -138,13 +123,7 @@ Outcome create(const QString& typedName, const QString& typedDescription, const 
 }
 
 void makeCurrent(qint64 organisationSystemID, const QString& name) {
-    if (organisationSystemID < 1 || organisationSystemID > kLargestViewpoint)
-        throw db::Error(
-            db::errInvalidOperation,
-            QStringLiteral("The Organisational Viewpoint number %1 is beyond the numbers from 1 to "
-                           "%2 that the program holds.")
-                .arg(organisationSystemID)
-                .arg(kLargestViewpoint));
+    viewpointWrite::requireHeldNumber(viewpointWrite::organisational(organisationSystemID));
     viewpointWrite::require(viewpointWrite::organisational(organisationSystemID),
                             passManagement::viewpointGoneMessage(name, QStringLiteral("Organisational")));
     const QString architectureSubsetID =

@@ -15,9 +15,6 @@ namespace {
 
 using sharedVars::database;
 
-// The program holds a Physical Viewpoint's number in 16 bits.
-constexpr qint64 kLargestViewpoint = 32767;
-
 QList<ViewpointEntry> entries(const QString& sql, const QVariantList& params, bool numericId) {
     QList<ViewpointEntry> list;
     db::Recordset rs = database().openRecordset(sql, db::RecordsetType::Snapshot, params);
@@ -160,18 +157,7 @@ Outcome create(const QString& typedName, const QString& typedDescription, const 
             {name, description.isEmpty() ? QVariant() : QVariant(description), int(sharedVars::passCreated),
              architectureSubsetID});
         id = db.lastInsertRowId();
-        const QVariant stored = db.scalar(
-            QStringLiteral("SELECT COUNT(*) FROM PhysicalSystem WHERE physicalSystemID = ? AND name = ?"),
-            {id, name});
-        if (stored.toInt() != 1)
-            throw db::Error(db::errInvalidOperation,
-                            QStringLiteral("The new row of PhysicalSystem cannot be read back."));
-        if (id < 1 || id > kLargestViewpoint)
-            throw db::Error(db::errInvalidOperation,
-                            QStringLiteral("The new Physical Viewpoint would have the number %1; the program "
-                                           "holds numbers from 1 to %2 only.")
-                                .arg(id)
-                                .arg(kLargestViewpoint));
+        viewpointWrite::requireNewRow(viewpointWrite::physical(id, name));
         transaction.commit();
     } catch (const rowGone& gone) {
         // Told once the transaction has let go of the database.
@@ -193,12 +179,7 @@ Outcome create(const QString& typedName, const QString& typedDescription, const 
 }
 
 void makeCurrent(qint64 physicalSystemID, const QString& name) {
-    if (physicalSystemID < 1 || physicalSystemID > kLargestViewpoint)
-        throw db::Error(db::errInvalidOperation,
-                        QStringLiteral("The Physical Viewpoint number %1 is beyond the numbers from 1 to %2 "
-                                       "that the program holds.")
-                            .arg(physicalSystemID)
-                            .arg(kLargestViewpoint));
+    viewpointWrite::requireHeldNumber(viewpointWrite::physical(physicalSystemID));
     viewpointWrite::require(viewpointWrite::physical(physicalSystemID),
                             viewpointGoneMessage(name, QStringLiteral("Physical")));
     const QString architectureSubsetID =

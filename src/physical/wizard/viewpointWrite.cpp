@@ -1,6 +1,7 @@
 #include "physical/wizard/viewpointWrite.h"
 
 #include "data/Database.h"
+#include "data/dbError.h"
 #include "data/sharedVars.h"
 
 namespace viewpointWrite {
@@ -13,6 +14,33 @@ Viewpoint physical(qint64 physicalSystemID, const QString& name) {
 Viewpoint organisational(qint64 organisationSystemID, const QString& name) {
     return {QStringLiteral("OrganisationSystem"), QStringLiteral("organisationSystemID"),
             organisationSystemID, QStringLiteral("Organisational"), name};
+}
+
+void requireHeldNumber(const Viewpoint& viewpoint) {
+    if (viewpoint.id < 1 || viewpoint.id > largestViewpointNumber)
+        throw db::Error(db::errInvalidOperation,
+                        QStringLiteral("The %1 Viewpoint number %2 is beyond the numbers from 1 to %3 that "
+                                       "the program holds.")
+                            .arg(viewpoint.kind)
+                            .arg(viewpoint.id)
+                            .arg(largestViewpointNumber));
+}
+
+void requireNewRow(const Viewpoint& viewpoint) {
+    const QVariant stored = sharedVars::database().scalar(
+        QStringLiteral("SELECT COUNT(*) FROM ") + viewpoint.table + QStringLiteral(" WHERE ") +
+            viewpoint.key + QStringLiteral(" = ? AND name = ?"),
+        {viewpoint.id, viewpoint.name});
+    if (stored.toInt() != 1)
+        throw db::Error(db::errInvalidOperation,
+                        QStringLiteral("The new row of %1 cannot be read back.").arg(viewpoint.table));
+    if (viewpoint.id < 1 || viewpoint.id > largestViewpointNumber)
+        throw db::Error(db::errInvalidOperation,
+                        QStringLiteral("The new %1 Viewpoint would have the number %2; the program holds "
+                                       "numbers from 1 to %3 only.")
+                            .arg(viewpoint.kind)
+                            .arg(viewpoint.id)
+                            .arg(largestViewpointNumber));
 }
 
 bool exists(const Viewpoint& viewpoint) {

@@ -34,6 +34,15 @@ inline const QString stepGoneMessage = QStringLiteral(
 inline const QString writeFailedMessage =
     QStringLiteral("The change could not be saved; the database keeps what it held before.");
 
+// The numbers the program holds for a Viewpoint (it keeps them as short integers).
+inline constexpr qint64 largestViewpointNumber = 32767;
+// db::Error when the Viewpoint's number is not one the program holds.
+void requireHeldNumber(const Viewpoint& viewpoint);
+// Inside the caller's transaction, after the insert of a new Viewpoint's row (its number in id):
+// db::Error unless the row reads back under that number and name and the number is one the program
+// holds, so that the transaction takes the row back.
+void requireNewRow(const Viewpoint& viewpoint);
+
 bool exists(const Viewpoint& viewpoint);
 // Inside the caller's transaction: throws rowGone (What::Viewpoint, with that message) when the
 // Viewpoint's row is no longer there; none passes.
