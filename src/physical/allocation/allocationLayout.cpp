@@ -1,21 +1,18 @@
 #include "physical/allocation/allocationLayout.h"
 
+#include "physical/grid/stepFrame.h"
+
 namespace allocationLayout {
 
 namespace {
 
+using namespace stepFrame;
+
 using controlRects::ControlRects;
 using controlRects::roundHalfEven;
 
-constexpr int kButtonWidth = 1215;
-constexpr int kButtonHeight = 350;
-constexpr int kSubtitleHeight = 280;
-constexpr int kHelpWidth = 600;
 constexpr int kLabelHeight = 240;
 constexpr int kDescriptionHeight = 1215;
-// The window's border and title bar around its inner area.
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 420;
 
 const QString kButtons[] = {QStringLiteral("btnModify"), QStringLiteral("btnDuplicate"),
                             QStringLiteral("BackButton"), QStringLiteral("btnSubmit"),
@@ -25,8 +22,7 @@ const QString kButtons[] = {QStringLiteral("btnModify"), QStringLiteral("btnDupl
 
 ControlRects designRects(windowPlacement::FormSize minimum) {
     ControlRects rects;
-    rects.insert(QStringLiteral("lblSubTitle"), QRect(0, 0, minimum.width - kFrameWidth, kSubtitleHeight));
-    rects.insert(QStringLiteral("cmdHelp"), QRect(0, 0, kHelpWidth, kSubtitleHeight));
+    stepFrame::insertTitle(rects, minimum);
     rects.insert(QStringLiteral("dbgFunc"), QRect(120, 0, 0, 0));
     rects.insert(QStringLiteral("dbgDatastore"), QRect(0, 0, 0, 0));
     rects.insert(QStringLiteral("Label4"), QRect(120, 0, 1575, kLabelHeight));
@@ -47,7 +43,6 @@ Layout layOut(const ControlRects& current, windowPlacement::FormSize minimum, in
     QRect& description = rects[QStringLiteral("txtDescr")];
     QRect& label = rects[QStringLiteral("Label4")];
     QRect& subtitle = rects[QStringLiteral("lblSubTitle")];
-    QRect& help = rects[QStringLiteral("cmdHelp")];
     if (outerWidth >= minimum.width) {
         const double w = (innerWidth - 1615) / 2.0;
         const int gridWidth = roundHalfEven(w);
@@ -58,8 +53,7 @@ Layout layOut(const ControlRects& current, windowPlacement::FormSize minimum, in
         description.setWidth(roundHalfEven(2 * w + 80));
         for (const QString& button : kButtons)
             rects[button].moveLeft(roundHalfEven(280 + 2 * w));
-        help.moveLeft(innerWidth - help.width());
-        subtitle.setWidth(innerWidth);
+        stepFrame::layTitleAcross(rects, innerWidth);
         layout.columnWidth = roundHalfEven((w - 100) / 2.0);
         layout.across = true;
     }

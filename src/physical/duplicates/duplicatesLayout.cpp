@@ -1,14 +1,16 @@
 #include "physical/duplicates/duplicatesLayout.h"
 
+#include "physical/grid/stepFrame.h"
+
 namespace duplicatesLayout {
 
 namespace {
 
+using namespace stepFrame;
+
 using controlRects::ControlRects;
 using controlRects::roundHalfEven;
 
-constexpr int kSubtitleHeight = 280;
-constexpr int kHelpWidth = 600;
 constexpr int kListLabelHeight = 240;
 constexpr int kSuffixLabelHeight = 195;
 constexpr int kSuffixBoxWidth = 1335;
@@ -18,11 +20,6 @@ constexpr int kAddHeight = 315;
 constexpr int kDescriptionLabelWidth = 1575;
 constexpr int kDescriptionLabelHeight = 240;
 constexpr int kDescriptionHeight = 1215;
-constexpr int kButtonWidth = 1215;
-constexpr int kButtonHeight = 350;
-// The window's border and title bar around its inner area.
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 420;
 
 const QString kLists[] = {QStringLiteral("FunctionList"), QStringLiteral("DatastoreList"),
                           QStringLiteral("DataflowList")};
@@ -46,8 +43,7 @@ int ColumnLefts::leftOf(Column column) const {
 Layout designLayout(windowPlacement::FormSize minimum, int suffixLabelWidth) {
     Layout design;
     ControlRects& rects = design.rects;
-    rects.insert(QStringLiteral("lblSubTitle"), QRect(0, 0, minimum.width - kFrameWidth, kSubtitleHeight));
-    rects.insert(QStringLiteral("cmdHelp"), QRect(0, 0, kHelpWidth, kSubtitleHeight));
+    stepFrame::insertTitle(rects, minimum);
     for (const QString& label : kListLabels)
         rects.insert(label, QRect(120, 0, 0, kListLabelHeight));
     for (const QString& list : kLists)
@@ -81,13 +77,11 @@ Layout layOut(const Layout& current, Column active, windowPlacement::FormSize mi
             label.moveLeft(lefts[i]);
             label.setWidth(w);
         }
-        rects[QStringLiteral("lblSubTitle")].setWidth(innerWidth);
+        stepFrame::layTitleAcross(rects, innerWidth);
         const int descriptionWidth = innerWidth - 240 - 1215 - 80;
         rects[QStringLiteral("Description")].setWidth(descriptionWidth);
         rects[QStringLiteral("btnSubmit")].moveLeft(descriptionWidth + 200);
         rects[QStringLiteral("btnQuit")].moveLeft(descriptionWidth + 200);
-        QRect& help = rects[QStringLiteral("cmdHelp")];
-        help.moveLeft(innerWidth - help.width());
         moveSuffixControls(rects, layout.columns.leftOf(active));
     }
     if (outerHeight >= minimum.height) {

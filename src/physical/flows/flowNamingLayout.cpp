@@ -1,31 +1,26 @@
 #include "physical/flows/flowNamingLayout.h"
 
+#include "physical/grid/stepFrame.h"
+
 #include <algorithm>
 
 namespace flowNamingLayout {
 
 namespace {
 
+using namespace stepFrame;
+
 using controlRects::ControlRects;
 
-constexpr int kButtonWidth = 1215;
-constexpr int kButtonHeight = 350;
-constexpr int kMargin = 120;
-constexpr int kSubtitleHeight = 280;
-constexpr int kHelpWidth = 600;
 constexpr int kLabelWidth = 1575;
 constexpr int kLabelHeight = 240;
 constexpr int kDescriptionHeight = 1215;
-// The window's border and title bar around its inner area.
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 420;
 
 } // namespace
 
 ControlRects designRects(const QString& gridName, windowPlacement::FormSize minimum) {
     ControlRects rects;
-    rects.insert(QStringLiteral("lblSubTitle"), QRect(0, 0, minimum.width - kFrameWidth, kSubtitleHeight));
-    rects.insert(QStringLiteral("cmdHelp"), QRect(0, 0, kHelpWidth, kSubtitleHeight));
+    stepFrame::insertTitle(rects, minimum);
     rects.insert(gridName, QRect(kMargin, 0, 0, 0));
     rects.insert(QStringLiteral("Label4"), QRect(kMargin, 0, kLabelWidth, kLabelHeight));
     rects.insert(QStringLiteral("txtDescr"), QRect(kMargin, 0, 0, kDescriptionHeight));
@@ -46,15 +41,13 @@ Layout layOut(const ControlRects& current, const QString& gridName, windowPlacem
     QRect& back = rects[QStringLiteral("BackButton")];
     QRect& close = rects[QStringLiteral("btnSubmit")];
     QRect& subtitle = rects[QStringLiteral("lblSubTitle")];
-    QRect& help = rects[QStringLiteral("cmdHelp")];
     if (outerWidth >= minimum.width) {
         grid.setWidth(innerWidth - 240);
         description.setWidth(innerWidth - back.width() - 320);
         // Back and Close end 120 twips from the right edge.
         back.moveLeft(description.width() + 200);
         close.moveLeft(description.width() + 200);
-        subtitle.setWidth(innerWidth);
-        help.moveLeft(innerWidth - help.width());
+        stepFrame::layTitleAcross(rects, innerWidth);
         layout.across = true;
     }
     if (outerHeight >= minimum.height) {

@@ -1,21 +1,16 @@
 #include "physical/grid/listStepLayout.h"
 
+#include "physical/grid/stepFrame.h"
+
 #include "platform/controlRects.h"
 
 namespace listStepLayout {
 
 namespace {
 
-using controlRects::ControlRects;
+using namespace stepFrame;
 
-constexpr int kButtonWidth = 1215;
-constexpr int kButtonHeight = 350;
-constexpr int kMargin = 120;
-constexpr int kSubtitleHeight = 280;
-constexpr int kHelpWidth = 600;
-// The window's border and title bar around its inner area.
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 420;
+using controlRects::ControlRects;
 
 const QString kButtons[] = {QStringLiteral("btnModify"), QStringLiteral("cmdNew"),
                             QStringLiteral("btnDelete"), QStringLiteral("btnSubmit"),
@@ -25,8 +20,7 @@ const QString kButtons[] = {QStringLiteral("btnModify"), QStringLiteral("cmdNew"
 
 ControlRects designRects(const QString& gridName, windowPlacement::FormSize minimum) {
     ControlRects rects;
-    rects.insert(QStringLiteral("lblSubTitle"), QRect(0, 0, minimum.width - kFrameWidth, kSubtitleHeight));
-    rects.insert(QStringLiteral("cmdHelp"), QRect(0, 0, kHelpWidth, kSubtitleHeight));
+    stepFrame::insertTitle(rects, minimum);
     rects.insert(gridName, QRect(kMargin, 0, 0, 0));
     for (const QString& button : kButtons)
         rects.insert(button, QRect(0, 0, kButtonWidth, kButtonHeight));
@@ -41,14 +35,12 @@ Layout layOut(const ControlRects& current, const QString& gridName, windowPlacem
     ControlRects& rects = layout.rects;
     QRect& grid = rects[gridName];
     QRect& subtitle = rects[QStringLiteral("lblSubTitle")];
-    QRect& help = rects[QStringLiteral("cmdHelp")];
     if (outerWidth >= minimum.width) {
         const int buttonsLeft = innerWidth - kMargin - kButtonWidth;
         for (const QString& button : kButtons)
             rects[button].moveLeft(buttonsLeft);
         grid.setWidth(buttonsLeft - 80 - kMargin);
-        subtitle.setWidth(innerWidth);
-        help.moveLeft(innerWidth - help.width());
+        stepFrame::layTitleAcross(rects, innerWidth);
         layout.across = true;
     }
     if (outerHeight >= minimum.height) {

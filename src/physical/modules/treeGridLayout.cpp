@@ -1,31 +1,26 @@
 #include "physical/modules/treeGridLayout.h"
 
+#include "physical/grid/stepFrame.h"
+
 namespace treeGridLayout {
 
 namespace {
 
+using namespace stepFrame;
+
 using controlRects::ControlRects;
 using controlRects::roundHalfEven;
 
-constexpr int kMargin = 120;
-constexpr int kButtonWidth = 1215;
-constexpr int kButtonHeight = 350;
 constexpr int kButtonStep = 430;
-constexpr int kSubtitleHeight = 280;
-constexpr int kHelpWidth = 600;
 constexpr int kLabelHeight = 240;
 constexpr int kLabelWidth = 4000;
 constexpr int kDescriptionHeight = 1215;
-// The window's border and title bar around its inner area.
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 420;
 
 } // namespace
 
 ControlRects designRects(const Names& names, windowPlacement::FormSize minimum) {
     ControlRects rects;
-    rects.insert(QStringLiteral("lblSubTitle"), QRect(0, 0, minimum.width - kFrameWidth, kSubtitleHeight));
-    rects.insert(QStringLiteral("cmdHelp"), QRect(0, 0, kHelpWidth, kSubtitleHeight));
+    stepFrame::insertTitle(rects, minimum);
     rects.insert(names.treeLabel, QRect(kMargin, 0, kLabelWidth, kLabelHeight));
     if (!names.gridLabel.isEmpty())
         rects.insert(names.gridLabel, QRect(0, 0, kLabelWidth, kLabelHeight));
@@ -52,7 +47,6 @@ Layout layOut(const ControlRects& current, const Names& names, windowPlacement::
     QRect& descriptionLabelRect = rects[descriptionLabel];
     QRect& descriptionRect = rects[description];
     QRect& subtitle = rects[QStringLiteral("lblSubTitle")];
-    QRect& help = rects[QStringLiteral("cmdHelp")];
     if (outerWidth >= minimum.width) {
         const int w = innerWidth - 1535;
         const double treeWidth = 0.3 * w;
@@ -66,8 +60,7 @@ Layout layOut(const ControlRects& current, const Names& names, windowPlacement::
             for (const QString& button : buttons)
                 rects[button].moveLeft(w + 200);
         }
-        subtitle.setWidth(innerWidth);
-        help.moveLeft(innerWidth - help.width());
+        stepFrame::layTitleAcross(rects, innerWidth);
         layout.across = true;
     }
     if (outerHeight >= minimum.height) {
