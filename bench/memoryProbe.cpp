@@ -21,7 +21,7 @@
 #include "physical/allocation/frmPassOvwAllocSubSys.h"
 #include "physical/flows/frmPassNamingPhysDF.h"
 #include "physical/modulesAllocation/frmOvwAllocModules.h"
-#include "physical/wizard/viewpointWizardWindow.h"
+#include "viewpointWizard/wizard/viewpointWizardWindow.h"
 #include "platform/ports.h"
 #include "shell/frmMain.h"
 

@@ -22,8 +22,9 @@ const fs::path sourceRoot = fs::path(TAVIK_SOURCE_DIR) / "src";
 // share one layer.
 int layerOf(const std::string& folder) {
     static const std::map<std::string, int> ranks = {
-        {"base", 0},     {"settings", 1},       {"platform", 2}, {"data", 3},  {"functional", 4},
-        {"physical", 4}, {"organisational", 4}, {"reports", 4},  {"shell", 5}, {"app", 6},
+        {"base", 0},       {"settings", 1}, {"platform", 2},       {"data", 3},    {"viewpointWizard", 4},
+        {"functional", 4}, {"physical", 4}, {"organisational", 4}, {"reports", 4}, {"shell", 5},
+        {"app", 6},
     };
     const auto it = ranks.find(folder);
     return it == ranks.end() ? -1 : it->second;
@@ -73,8 +74,9 @@ TEST(Layering, theViewpointKindsDoNotReachIntoEachOther) {
     // the Organisational wizard configures the Physical pieces; the reports call the data layer.
     const std::map<std::string, std::set<std::string>> allowed = {
         {"functional", {"functional"}},
-        {"physical", {"physical"}},
-        {"organisational", {"organisational", "physical"}},
+        {"viewpointWizard", {"viewpointWizard", "physical"}},
+        {"physical", {"physical", "viewpointWizard"}},
+        {"organisational", {"organisational", "viewpointWizard", "physical"}},
         {"reports", {"reports"}},
     };
     for (const auto& [file, includes] : readIncludes()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/allocation/allocationStepWindow.h"
+#include "viewpointWizard/allocation/allocationStepWindow.h"
 
 // The allocation of the base Functional Viewpoint's Functions and Data Stores to the Organisations of
 // the current Organisational Viewpoint; OK moves on to the Organisation Data Flows step, Back to the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/allocation/allocationEditDialog.h"
+#include "viewpointWizard/allocation/allocationEditDialog.h"
 
 // The dialog in which one Function or Data Store is allocated to an Organisation of the current
 // Organisational Viewpoint, or to none.

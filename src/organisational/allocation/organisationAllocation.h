@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/allocation/allocationStep.h"
+#include "viewpointWizard/allocation/allocationStep.h"
 
 // The allocation of the base Functional Viewpoint's Functions and Data Stores to the Organisations of
 // an Organisational Viewpoint: where the allocation step finds them, and what RelationOrganisationElement

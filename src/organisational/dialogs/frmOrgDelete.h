@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/dialogs/viewpointChooserDialog.h"
+#include "viewpointWizard/dialogs/viewpointChooserDialog.h"
 
 // Deletes a stored Organisational Viewpoint with its Organisations, their allocations and its
 // Organisation Data Flows, after asking.

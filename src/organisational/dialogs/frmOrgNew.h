@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/dialogs/newViewpointDialog.h"
+#include "viewpointWizard/dialogs/newViewpointDialog.h"
 
 // The naming window of a new Organisational Viewpoint: its name and description and the complete
 // Functional Viewpoint that it rests on; OK stores it and hands over to the Organisations step. When

@@ -2,7 +2,7 @@
 
 #include "organisational/dialogs/orgChooserDesign.h"
 #include "organisational/dialogs/orgManagement.h"
-#include "physical/wizard/viewpointWizardWindow.h"
+#include "viewpointWizard/wizard/viewpointWizardWindow.h"
 #include "platform/busyCursor.h"
 #include "platform/guard.h"
 #include "platform/mainWindowPort.h"

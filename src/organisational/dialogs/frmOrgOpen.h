@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/dialogs/viewpointChooserDialog.h"
+#include "viewpointWizard/dialogs/viewpointChooserDialog.h"
 
 // Reopens a stored Organisational Viewpoint, however far its wizard went: it becomes the current one,
 // with its base Functional Viewpoint, and its wizard starts again at the Organisations step.

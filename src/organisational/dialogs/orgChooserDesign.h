@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/dialogs/viewpointChooserDialog.h"
+#include "viewpointWizard/dialogs/viewpointChooserDialog.h"
 
 // The Open and Delete dialogs of Organisational Viewpoints: what they list and show.
 namespace orgChooserDesign {

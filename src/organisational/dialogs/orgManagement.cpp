@@ -3,7 +3,7 @@
 #include "data/Database.h"
 #include "data/lookups.h"
 #include "data/sharedVars.h"
-#include "physical/wizard/viewpointWrite.h"
+#include "viewpointWizard/wizard/viewpointWrite.h"
 #include "platform/ports.h"
 
 namespace orgManagement {

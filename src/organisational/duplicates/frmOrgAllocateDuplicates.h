@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/duplicates/duplicatesWindow.h"
+#include "viewpointWizard/duplicates/duplicatesWindow.h"
 
 // The Duplicates step of the Organisational Viewpoint, the Physical step's design on the current
 // Organisational Viewpoint: copies of the base Functional Viewpoint's elements, so that one Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/flows/flowNamingWindow.h"
+#include "viewpointWizard/flows/flowNamingWindow.h"
 
 // The last window of the Organisational wizard: the Organisation Data Flows of the current
 // Organisational Viewpoint, rebuilt and named on every opening; Back leads to the Allocation to

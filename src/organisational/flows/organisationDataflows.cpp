@@ -2,7 +2,7 @@
 
 #include "data/Database.h"
 #include "data/sharedVars.h"
-#include "physical/wizard/viewpointWrite.h"
+#include "viewpointWizard/wizard/viewpointWrite.h"
 
 namespace organisationDataflows {
 

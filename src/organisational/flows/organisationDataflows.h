@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/flows/flowNaming.h"
+#include "viewpointWizard/flows/flowNaming.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "data/sharedVars.h"
 #include "organisational/organisations/frmOrgModifyOrganisation.h"
 #include "organisational/organisations/organisationsStep.h"
-#include "physical/grid/listGrid.h"
+#include "viewpointWizard/grid/listGrid.h"
 #include "platform/ports.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/grid/listStepWindow.h"
+#include "viewpointWizard/grid/listStepWindow.h"
 
 // The first window of the Organisational Viewpoint wizard: the Organisations of the current
 // Organisational Viewpoint, each a name and free-text additional comments, defined one by one in

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/allocation/allocationEditDialog.h"
+#include "viewpointWizard/allocation/allocationEditDialog.h"
 
 // The dialog in which one Function or Data Store is allocated to a Sub-system of the current
 // Physical Viewpoint, or to none.

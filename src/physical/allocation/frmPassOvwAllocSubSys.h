@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/allocation/allocationStepWindow.h"
+#include "viewpointWizard/allocation/allocationStepWindow.h"
 
 // The allocation of the base Functional Viewpoint's Functions and Data Stores to the Sub-systems of
 // the current Physical Viewpoint; OK moves on to the Modules step, Back to the Sub-systems step, Add

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/dialogs/viewpointChooserDialog.h"
+#include "viewpointWizard/dialogs/viewpointChooserDialog.h"
 
 // Deletes a stored Physical Viewpoint with everything below it, after asking.
 class frmPassDelete : public viewpointChooserDialog {

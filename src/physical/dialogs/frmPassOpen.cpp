@@ -2,7 +2,7 @@
 
 #include "physical/dialogs/passChooserDesign.h"
 #include "physical/dialogs/passManagement.h"
-#include "physical/wizard/viewpointWizardWindow.h"
+#include "viewpointWizard/wizard/viewpointWizardWindow.h"
 #include "platform/busyCursor.h"
 #include "platform/guard.h"
 #include "platform/mainWindowPort.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/dialogs/viewpointChooserDialog.h"
+#include "viewpointWizard/dialogs/viewpointChooserDialog.h"
 
 // Reopens a stored Physical Viewpoint: it becomes the current one, with its base Functional
 // Viewpoint, and its wizard starts again at the Sub-systems step.

@@ -4,7 +4,7 @@
 #include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
-#include "physical/wizard/viewpointWrite.h"
+#include "viewpointWizard/wizard/viewpointWrite.h"
 #include "platform/ports.h"
 
 #include <QLocale>

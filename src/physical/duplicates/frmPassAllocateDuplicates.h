@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/duplicates/duplicatesWindow.h"
+#include "viewpointWizard/duplicates/duplicatesWindow.h"
 
 // The Duplicates step of the Physical Viewpoint: copies of the base Functional Viewpoint's elements,
 // so that one Function or Data Store can be allocated to a second Sub-system. Opened by Add

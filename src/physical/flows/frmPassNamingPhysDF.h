@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/flows/flowNamingWindow.h"
+#include "viewpointWizard/flows/flowNamingWindow.h"
 
 // The last window of the Physical wizard: the Physical Data Flows of the current Physical
 // Viewpoint, rebuilt and named on every opening, which also raises the Viewpoint's status to "flows

@@ -2,8 +2,8 @@
 
 #include "data/Database.h"
 #include "data/sharedVars.h"
-#include "physical/flows/flowNaming.h"
-#include "physical/wizard/viewpointWrite.h"
+#include "viewpointWizard/flows/flowNaming.h"
+#include "viewpointWizard/wizard/viewpointWrite.h"
 
 #include <vector>
 

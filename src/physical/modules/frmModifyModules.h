@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/allocation/allocationEditDialog.h"
+#include "viewpointWizard/allocation/allocationEditDialog.h"
 
 // The modal dialog in which one Module is typed (New) or changed (Modify): its name and the
 // Sub-system of the current Physical Viewpoint that it belongs to, picked from the list or typed.

@@ -1,7 +1,7 @@
 #include "physical/modules/frmPassOvwModules.h"
 
 #include "data/sharedVars.h"
-#include "physical/grid/listGrid.h"
+#include "viewpointWizard/grid/listGrid.h"
 #include "physical/modules/frmModifyModules.h"
 #include "physical/modules/modulesStep.h"
 #include "platform/ports.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/grid/listStepWindow.h"
+#include "viewpointWizard/grid/listStepWindow.h"
 
 // The Modules step of the Physical Viewpoint wizard: the Modules of the current Viewpoint, each a name
 // in one of its Sub-systems, defined one by one in frmModifyModules, beside the tree of the elements

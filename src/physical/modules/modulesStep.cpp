@@ -3,7 +3,7 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "data/sqlText.h"
-#include "physical/wizard/rowGone.h"
+#include "viewpointWizard/wizard/rowGone.h"
 
 namespace modulesStep {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/allocation/allocationStep.h"
+#include "viewpointWizard/allocation/allocationStep.h"
 
 #include <QList>
 #include <QString>

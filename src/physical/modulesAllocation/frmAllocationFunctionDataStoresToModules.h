@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/allocation/allocationEditDialog.h"
+#include "viewpointWizard/allocation/allocationEditDialog.h"
 
 // The dialog in which one element of a row of the Allocation to Modules step is given one of the
 // Modules of the row's Sub-system, or none.

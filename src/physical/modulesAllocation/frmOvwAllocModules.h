@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/allocation/allocationStepWindow.h"
+#include "viewpointWizard/allocation/allocationStepWindow.h"
 
 // The allocation of the elements that the Allocation to Sub-systems step placed in Sub-systems with
 // Modules to the Modules of those Sub-systems: one row per element and such Sub-system, beside the

@@ -4,7 +4,7 @@
 #include "data/sharedVars.h"
 #include "data/sqlText.h"
 #include "data/tools.h"
-#include "physical/wizard/viewpointWrite.h"
+#include "viewpointWizard/wizard/viewpointWrite.h"
 
 #include <algorithm>
 

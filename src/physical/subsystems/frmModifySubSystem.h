@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/grid/modalEditDialog.h"
+#include "viewpointWizard/grid/modalEditDialog.h"
 
 #include <QStringList>
 

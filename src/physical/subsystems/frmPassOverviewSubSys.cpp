@@ -1,7 +1,7 @@
 #include "physical/subsystems/frmPassOverviewSubSys.h"
 
 #include "data/sharedVars.h"
-#include "physical/grid/listGrid.h"
+#include "viewpointWizard/grid/listGrid.h"
 #include "physical/subsystems/frmModifySubSystem.h"
 #include "physical/subsystems/subSystemsStep.h"
 #include "platform/ports.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physical/grid/listStepWindow.h"
+#include "viewpointWizard/grid/listStepWindow.h"
 
 // The first window of the Physical Viewpoint wizard: the Sub-systems of the current Physical
 // Viewpoint, each a name and a free-text location, defined one by one in frmModifySubSystem; OK moves

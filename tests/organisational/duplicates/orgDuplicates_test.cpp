@@ -7,7 +7,7 @@
 #include "organisational/allocation/organisationAllocation.h"
 #include "organisational/duplicates/frmOrgAllocateDuplicates.h"
 #include "organisational/flows/organisationDataflows.h"
-#include "physical/allocation/allocationStep.h"
+#include "viewpointWizard/allocation/allocationStep.h"
 
 #include <algorithm>
 

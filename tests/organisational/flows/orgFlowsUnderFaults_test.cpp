@@ -5,7 +5,7 @@
 
 #include "data/dbError.h"
 #include "otherProgram.h"
-#include "physical/wizard/rowGone.h"
+#include "viewpointWizard/wizard/rowGone.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 #include "duplicates/duplicatesFixture.h"
 
 #include "data/dbError.h"
-#include "physical/allocation/allocationStep.h"
+#include "viewpointWizard/allocation/allocationStep.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "data/connection.h"
 #include "data/lookups.h"
 #include "data/sharedVars.h"
-#include "physical/duplicates/duplicateCopy.h"
+#include "viewpointWizard/duplicates/duplicateCopy.h"
 #include "scriptedPorts.h"
 #include "tempDatabase.h"
 

@@ -1,5 +1,5 @@
 // The layout arithmetic of the Duplicates step, in twips.
-#include "physical/duplicates/duplicatesLayout.h"
+#include "viewpointWizard/duplicates/duplicatesLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The naming of the flows between locations, for both kinds that share it: the Physical Data Flows
 // and the Organisation Data Flows (configured here by hand, as the Organisational code does).
-#include "physical/flows/flowNaming.h"
+#include "viewpointWizard/flows/flowNaming.h"
 
 #include "data/Database.h"
 #include "data/connection.h"

@@ -2,7 +2,7 @@
 // the flows and raises the status, choosing a flow lists what it carries, Back moves on without a
 // question, Close and the close box end the wizard without one, and a failed visit never leaves the
 // program without a window and with its menus off.
-#include "physical/flows/flowNamingLayout.h"
+#include "viewpointWizard/flows/flowNamingLayout.h"
 #include "physical/flows/frmPassNamingPhysDF.h"
 
 #include "data/help.h"

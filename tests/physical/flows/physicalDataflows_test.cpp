@@ -3,7 +3,7 @@
 #include "physical/flows/physicalDataflows.h"
 
 #include "data/dbError.h"
-#include "physical/flows/flowNaming.h"
+#include "viewpointWizard/flows/flowNaming.h"
 #include "physicalFlowsFixture.h"
 
 #include <algorithm>

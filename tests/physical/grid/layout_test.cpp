@@ -1,8 +1,8 @@
 // The layout rules of the list and allocation step windows, the list grid's refusals, and the sizing
 // of a wizard window in the real main window.
-#include "physical/allocation/allocationLayout.h"
-#include "physical/grid/listGridTable.h"
-#include "physical/grid/listStepLayout.h"
+#include "viewpointWizard/allocation/allocationLayout.h"
+#include "viewpointWizard/grid/listGridTable.h"
+#include "viewpointWizard/grid/listStepLayout.h"
 #include "physical/subsystems/frmPassOverviewSubSys.h"
 #include "physicalFixture.h"
 #include "platform/windowTwips.h"

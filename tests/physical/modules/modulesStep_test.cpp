@@ -2,9 +2,9 @@
 // grid's rows, the writes (a move to another Sub-system, a delete with the flows at the Module, each
 // in one transaction), the Sub-system text of the dialog and the status of the first pass.
 #include "modules/modulesFixture.h"
-#include "physical/modules/elementTree.h"
+#include "viewpointWizard/elementTree/elementTree.h"
 #include "physical/modules/modulesStep.h"
-#include "physical/modules/treeGridLayout.h"
+#include "viewpointWizard/elementTree/treeGridLayout.h"
 
 using namespace Qt::StringLiterals;
 using allocation::Resolution;

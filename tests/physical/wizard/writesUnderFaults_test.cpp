@@ -14,7 +14,7 @@
 #include "physical/modules/modulesStep.h"
 #include "physical/subsystems/frmPassOverviewSubSys.h"
 #include "physical/subsystems/subSystemsStep.h"
-#include "physical/wizard/viewpointWrite.h"
+#include "viewpointWizard/wizard/viewpointWrite.h"
 
 #include <chrono>
 #include <thread>

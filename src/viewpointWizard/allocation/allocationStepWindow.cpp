@@ -1,0 +1,320 @@
+#include "viewpointWizard/allocation/allocationStepWindow.h"
+
+#include "data/help.h"
+#include "data/sharedVars.h"
+#include "viewpointWizard/allocation/allocationEditDialog.h"
+#include "viewpointWizard/allocation/allocationGrid.h"
+#include "viewpointWizard/allocation/allocationLayout.h"
+#include "viewpointWizard/elementTree/elementTreeView.h"
+#include "viewpointWizard/elementTree/treeGridLayout.h"
+#include "platform/guard.h"
+#include "platform/ports.h"
+#include "platform/windowPlacement.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using allocation::ElementKind;
+
+namespace {
+
+const QString kNotAllAllocated = QStringLiteral(
+    "There are some Functions/DataStores not allocated yet.\nComplete the allocation before going ahead");
+
+// The names of the Modules shape.
+treeGridLayout::Names treeNames(const QString& gridName) {
+    return {QStringLiteral("Label1"),
+            gridName,
+            QStringLiteral("Label2"),
+            {QStringLiteral("btnModify")},
+            {QStringLiteral("BackButton"), QStringLiteral("btnSubmit"), QStringLiteral("btnQuit")}};
+}
+
+} // namespace
+
+allocationStepWindow::allocationStepWindow(allocationStepDesign design)
+    : viewpointWizardWindow(design.windowName, design.kind), m_design(std::move(design)) {
+    setWindowTitle(m_design.caption);
+}
+
+void allocationStepWindow::buildControls() {
+    addSubtitle(m_design.subtitle);
+    QPushButton* cmdHelp = addButton(QStringLiteral("cmdHelp"), QStringLiteral("?"));
+    QPushButton* btnDuplicate = nullptr;
+    if (hasTree()) {
+        const elementPanel panel = addElementPanel(client(), QStringLiteral("Label1"), m_design.treeLabel);
+        m_tree = panel.tree;
+        m_txtDescr = panel.description;
+        auto* gridLabel = new QLabel(m_design.gridLabel, client());
+        gridLabel->setObjectName(QStringLiteral("Label2"));
+        m_dbgFunc = new allocationGrid(m_design.gridName,
+                                       {m_design.elementHeader, m_design.locationHeader, false}, client());
+    } else {
+        m_dbgFunc = new allocationGrid(
+            QStringLiteral("dbgFunc"),
+            {QStringLiteral("Function ID"), m_design.locationHeader, m_design.hiddenThirdColumn}, client());
+        m_dbgDatastore = new allocationGrid(
+            QStringLiteral("dbgDatastore"),
+            {QStringLiteral("Data Store ID"), m_design.locationHeader, m_design.hiddenThirdColumn}, client());
+        auto* label4 = new QLabel(QStringLiteral("Description:"), client());
+        label4->setObjectName(QStringLiteral("Label4"));
+        m_txtDescr = new QPlainTextEdit(client());
+        m_txtDescr->setObjectName(QStringLiteral("txtDescr"));
+        m_txtDescr->setReadOnly(true);
+        m_txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    QPushButton* btnModify = addButton(QStringLiteral("btnModify"), QStringLiteral("&Modify"));
+    if (!hasTree())
+        btnDuplicate = addButton(QStringLiteral("btnDuplicate"), QStringLiteral("Add Duplicates"));
+    QPushButton* backButton = addButton(QStringLiteral("BackButton"), QStringLiteral("Back"));
+    QPushButton* btnSubmit = addButton(QStringLiteral("btnSubmit"), QStringLiteral("&OK"));
+    QPushButton* btnQuit = addButton(QStringLiteral("btnQuit"), QStringLiteral("&Quit"));
+
+    for (allocationGrid* grid : grids()) {
+        connect(grid, &allocationGrid::focused, this, [this, grid] { m_activeGrid = grid; });
+        connect(grid, &QTableWidget::cellClicked, this,
+                [this, grid](int row, int) { onGridClicked(grid, row); });
+        connect(grid, &allocationGrid::rowDoubleClicked, this, [this, grid](int) {
+            m_activeGrid = grid;
+            guard::guarded(this, [this] { modify(); });
+        });
+        connect(grid, &allocationGrid::keyReleased, this,
+                [this, grid](allocation::Key key) { onKey(grid, key); });
+    }
+    connect(btnModify, &QPushButton::clicked, this, [this] { guard::guarded(this, [this] { modify(); }); });
+    if (btnDuplicate)
+        connect(btnDuplicate, &QPushButton::clicked, this,
+                [this] { guard::guarded(this, [this] { moveTo(m_design.duplicatesWindow); }); });
+    connect(backButton, &QPushButton::clicked, this,
+            [this] { guard::guarded(this, [this] { moveTo(m_design.backWindow); }); });
+    connect(btnSubmit, &QPushButton::clicked, this, &allocationStepWindow::onOk);
+    connect(btnQuit, &QPushButton::clicked, this, [this] { quit(); });
+    connect(cmdHelp, &QPushButton::clicked, this, &allocationStepWindow::onHelp);
+
+    m_activeGrid = m_dbgFunc;
+    const windowPlacement::FormSize minimum = windowPlacement::minimumSizeFor(objectName());
+    setControlRects(hasTree() ? treeGridLayout::designRects(treeNames(m_design.gridName), minimum)
+                              : allocationLayout::designRects(minimum));
+}
+
+void allocationStepWindow::layOut() {
+    if (!m_dbgFunc)
+        return;
+    if (hasTree()) {
+        const treeGridLayout::Layout layout = treeGridLayout::layOut(
+            controlRects(), treeNames(m_design.gridName), windowPlacement::minimumSizeFor(objectName()),
+            fromPixels(width()), fromPixels(height()), fromPixels(client()->width()),
+            fromPixels(client()->height()));
+        setControlRects(layout.rects);
+        if (layout.across)
+            m_dbgFunc->setColumnWidthsTwips(
+                controlRects::roundHalfEven((layout.rects.value(m_design.gridName).width() - 100) / 2.0));
+        return;
+    }
+    const allocationLayout::Layout layout = allocationLayout::layOut(
+        controlRects(), windowPlacement::minimumSizeFor(objectName()), fromPixels(width()),
+        fromPixels(height()), fromPixels(client()->width()), fromPixels(client()->height()));
+    setControlRects(layout.rects);
+    if (layout.across) {
+        m_dbgFunc->setColumnWidthsTwips(layout.columnWidth);
+        m_dbgDatastore->setColumnWidthsTwips(layout.columnWidth);
+    }
+}
+
+void allocationStepWindow::initForm() {
+    const bool filled = guard::guarded(this, [this] {
+        beginInitForm();
+        m_copyBuffer = {};
+        m_activeGrid = m_dbgFunc;
+        for (allocationGrid* grid : grids()) {
+            const int width = controlRects().value(grid->objectName()).width();
+            grid->setColumnWidthsTwips(controlRects::roundHalfEven((width - 100) / 2.0));
+        }
+        m_step = makeStep();
+        if (hasTree()) {
+            m_tree->fill(elementTree::read(m_design.treeQuery, sharedVars::currentPassOid));
+            m_dbgFunc->fill(m_step->allRows());
+        } else {
+            fillGrid(ElementKind::Function);
+            fillGrid(ElementKind::Datastore);
+        }
+        showPrepared();
+        m_dbgFunc->setFocus();
+    });
+    if (!filled)
+        cannotOpen();
+}
+
+QList<allocationGrid*> allocationStepWindow::grids() const {
+    if (!m_dbgDatastore)
+        return {m_dbgFunc};
+    return {m_dbgFunc, m_dbgDatastore};
+}
+
+void allocationStepWindow::showUnavailable(const QString& element, const QString& name) const {
+    ports::message(m_design.unavailableMessage.arg(element, name), ports::Buttons::Ok,
+                   ports::Icon::Exclamation);
+}
+
+allocationGrid* allocationStepWindow::gridOf(ElementKind kind) const {
+    return kind == ElementKind::Function ? m_dbgFunc : m_dbgDatastore;
+}
+
+allocationGrid* allocationStepWindow::otherGrid(const allocationGrid* grid) const {
+    return grid == m_dbgFunc ? m_dbgDatastore : m_dbgFunc;
+}
+
+ElementKind allocationStepWindow::kindOf(const allocationGrid* grid) const {
+    return grid == m_dbgFunc ? ElementKind::Function : ElementKind::Datastore;
+}
+
+void allocationStepWindow::fillGrid(ElementKind kind) {
+    allocationGrid* grid = gridOf(kind);
+    grid->fill(m_step->rows(kind));
+    if (grid->rowCount() == 0)
+        return;
+    if (!m_design.hiddenThirdColumn)
+        grid->markLocationCell(0);
+    else if (kind == ElementKind::Datastore)
+        grid->markHiddenColumn(0);
+}
+
+void allocationStepWindow::onGridClicked(allocationGrid* grid, int row) {
+    m_activeGrid = grid;
+    if (hasTree())
+        return;
+    guard::guarded(this, [&] {
+        m_txtDescr->clear();
+        m_txtDescr->setPlainText(allocation::AllocationStep::description(kindOf(grid), grid->elementId(row)));
+        grid->markLocationCell(row);
+        if (m_design.hiddenThirdColumn) {
+            allocationGrid* other = otherGrid(grid);
+            other->markHiddenColumn(other->currentRow());
+        }
+    });
+}
+
+void allocationStepWindow::onKey(allocationGrid* grid, allocation::Key key) {
+    m_activeGrid = grid;
+    guard::guarded(this, [&] {
+        const int row = grid->currentRow();
+        if (row < 0)
+            return;
+        if (key == allocation::Key::Paste && m_copyBuffer.cell &&
+            m_copyBuffer.cell->locationId != grid->cellAt(row).locationId &&
+            !mayAllocate(grid->elementId(row), *m_copyBuffer.cell))
+            return;
+        const allocation::ElementRow element = grid->rowAt(row);
+        allocation::KeyOutcome outcome;
+        if (!stored([&] { outcome = allocation::applyKey(*m_step, key, element, m_copyBuffer); }))
+            return;
+        if (outcome.refused)
+            showUnavailable(element.shownId, m_copyBuffer.cell ? m_copyBuffer.cell->label : QString());
+        if (outcome.cell)
+            grid->setCellAt(row, *outcome.cell);
+        if (outcome.modify)
+            modify();
+    });
+}
+
+void allocationStepWindow::modify() {
+    allocationGrid* grid = m_activeGrid;
+    const int row = grid ? grid->currentRow() : -1;
+    if (row < 0)
+        return;
+    const allocation::ElementRow element = grid->rowAt(row);
+    const allocation::Cell old = element.cell;
+    const QString elementId = element.elementId;
+    std::unique_ptr<allocationEditDialog> dialog = makeDialog(m_step->locationsFor(element));
+    if (hasTree())
+        dialog->lbl = m_design.elementLabel;
+    else
+        dialog->lbl =
+            kindOf(grid) == ElementKind::Function ? QStringLiteral("Function") : QStringLiteral("DataStore");
+    dialog->nome = grid->item(row, 0) ? grid->item(row, 0)->text() : elementId;
+    dialog->allocation = old.label;
+    dialog->allocationId = old.locationId;
+    if (!dialog->showModally())
+        return;
+    const std::optional<allocation::Cell> chosen = chosenCell(*dialog, element);
+    if (!chosen || (chosen->locationId != old.locationId && !mayAllocate(elementId, *chosen)))
+        return;
+    if (chosen->locationId != old.locationId && !m_step->canStore(element, chosen->locationId)) {
+        showUnavailable(element.shownId, chosen->label);
+        return;
+    }
+    if (stored([&] { m_step->store(elementId, chosen->locationId, old.locationId); }))
+        grid->setCellAt(row, *chosen);
+}
+
+bool allocationStepWindow::stored(const std::function<void()>& write) {
+    switch (writeStep(write, allocation::storeFailedMessage)) {
+    case Written::Yes:
+        return true;
+    case Written::RowGone:
+        // The dialog no longer offers the location; the grid keeps its cells until the window is
+        // opened again.
+        m_step->readLocations();
+        return false;
+    case Written::Failed:
+    case Written::WindowClosed:
+        return false;
+    }
+    return false;
+}
+
+std::optional<allocation::Cell> allocationStepWindow::chosenCell(const allocationEditDialog& dialog,
+                                                                 const allocation::ElementRow& row) const {
+    if (dialog.allocationListed)
+        return m_step->cellOf(dialog.allocationId);
+    const allocation::Resolution resolution = m_step->resolveFor(row, dialog.allocation);
+    switch (resolution.kind) {
+    case allocation::Resolution::Kind::Location:
+        return resolution.cell;
+    case allocation::Resolution::Kind::NotAllocated:
+        return allocation::Cell{};
+    case allocation::Resolution::Kind::Unknown:
+        if (!m_design.unavailableMessage.isEmpty()) {
+            showUnavailable(row.shownId, dialog.allocation);
+            return std::nullopt;
+        }
+        ports::message(m_design.unknownLocationPrefix + dialog.allocation + m_design.unknownLocationSuffix,
+                       ports::Buttons::Ok, ports::Icon::Exclamation);
+        return std::nullopt;
+    case allocation::Resolution::Kind::Ambiguous:
+        ports::message(m_design.ambiguousLocationPrefix + dialog.allocation +
+                           m_design.ambiguousLocationSuffix,
+                       ports::Buttons::Ok, ports::Icon::Exclamation);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool allocationStepWindow::mayAllocate(const QString& elementId, const allocation::Cell& cell) const {
+    if (!cell.allocated() || !m_design.refuseElement)
+        return true;
+    const QString refusal = m_design.refuseElement(elementId);
+    if (refusal.isEmpty())
+        return true;
+    ports::message(refusal, ports::Buttons::Ok, ports::Icon::Exclamation);
+    return false;
+}
+
+void allocationStepWindow::onOk() {
+    guard::guarded(this, [this] {
+        QList<allocation::Cell> cells;
+        for (const allocationGrid* grid : grids())
+            cells.append(grid->cells());
+        const bool allocated = allocation::allAllocated(cells);
+        if (allocated || !m_step->hasLocations()) {
+            moveTo(m_design.nextWindow);
+            return;
+        }
+        ports::message(kNotAllAllocated, ports::Buttons::Ok, ports::Icon::Exclamation);
+    });
+}
+
+void allocationStepWindow::onHelp() {
+    guard::guarded(this, [this] { help::showHelpTopic(m_design.helpTopic); });
+}
