@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tools.h"
+#include "functional/richText/richLine.h"
 #include "functional/steps/selectionDifference.h"
 #include "functional/steps/stepTable.h"
 
@@ -33,12 +34,6 @@ struct StepNode {
     bool ticked = false;
     bool expanded = false;
     QList<StepNode> children;
-};
-
-// A line of a formatted box; an emphasised line is bold with the second emphasis (textEmphasis.h).
-struct RichLine {
-    QString text;
-    bool emphasised = false;
 };
 
 struct ButtonStates {
