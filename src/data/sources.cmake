@@ -10,6 +10,7 @@ list(APPEND TAVIK_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/connection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sharedVars.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tools.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/toolsOrdering.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lookups.cpp
 )

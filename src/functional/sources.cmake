@@ -4,6 +4,7 @@ list(APPEND TAVIK_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/steps/stepLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/steps/stepQueries.cpp
     ${CMAKE_CURRENT_LIST_DIR}/steps/selectionStep.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steps/selectionDifference.cpp
     ${CMAKE_CURRENT_LIST_DIR}/steps/userNeedsStep.cpp
     ${CMAKE_CURRENT_LIST_DIR}/steps/functionsStep.cpp
     ${CMAKE_CURRENT_LIST_DIR}/steps/userNeedLines.cpp

@@ -134,4 +134,19 @@ TEST(Layering, noWindowOfAFeatureIncludesTheMainWindow) {
     }
 }
 
+TEST(Layering, theRichTextKnowsNoFeature) {
+    // The text runs and their renderer draw what a feature hands them; the features include them,
+    // never the other way round.
+    const std::string richText = "functional/richText/";
+    for (const auto& [file, includes] : readIncludes()) {
+        if (file.rfind(richText, 0) != 0)
+            continue;
+        for (const std::string& included : includes) {
+            if (included.rfind("functional/", 0) == 0) {
+                EXPECT_EQ(included.rfind(richText, 0), 0u) << file << " includes " << included;
+            }
+        }
+    }
+}
+
 } // namespace

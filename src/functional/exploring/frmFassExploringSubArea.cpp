@@ -3,6 +3,7 @@
 #include "data/sharedVars.h"
 #include "functional/richText/richTextBox.h"
 #include "functional/steps/functionsStepMembers.h"
+#include "functional/steps/userNeedLines.h"
 #include "platform/busyCursor.h"
 #include "platform/guard.h"
 #include "platform/look.h"
@@ -157,7 +158,8 @@ void frmFassExploringSubArea::entryClicked(QListWidget* list) {
 
 void frmFassExploringSubArea::describe(const QString& functionID) {
     txtDescr->setPlainText(subAreaExploring::functionDescription(functionID));
-    richTextBox::showUserNeedsOfFunction(functionID, txtUserNeed);
+    // The User Needs that the Function serves, those of the current Viewpoint emphasised.
+    richTextBox::showLines(txtUserNeed, functional::userNeedsOfFunction(functionID));
 }
 
 void frmFassExploringSubArea::makeFirstCurrent(QListWidget* list) {

@@ -1,7 +1,6 @@
 #include "functional/richText/richTextBox.h"
 
 #include "functional/richText/textEmphasis.h"
-#include "functional/steps/userNeedLines.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -30,10 +29,6 @@ void showLines(QTextEdit* box, const QList<functional::RichLine>& lines) {
         cursor.insertText(QStringLiteral("\n"), plain);
     }
     box->moveCursor(QTextCursor::Start);
-}
-
-void showUserNeedsOfFunction(const QString& functionID, QTextEdit* box) {
-    showLines(box, functional::userNeedsOfFunction(functionID));
 }
 
 } // namespace richTextBox

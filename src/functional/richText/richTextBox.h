@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functional/steps/selectionStep.h"
+#include "functional/richText/richLine.h"
 
 #include <QList>
 #include <QString>
@@ -17,9 +17,5 @@ void setEmphasised(QTextCharFormat& format, bool emphasised);
 // Replaces the box's text by the lines, each followed by a line end; an emphasised line is bold
 // with the second emphasis. No lines leave the box empty.
 void showLines(QTextEdit* box, const QList<functional::RichLine>& lines);
-
-// Lists in the box the User Needs that the Function serves, those chosen in the current Functional
-// Viewpoint emphasised.
-void showUserNeedsOfFunction(const QString& functionID, QTextEdit* box);
 
 } // namespace richTextBox
