@@ -11,6 +11,10 @@ namespace {
 using sharedVars::database;
 
 const QString kModulesOf = QStringLiteral("(SELECT moduleID FROM Module WHERE Module.subsystemID = ?)");
+// The locations that go with a Sub-system: its Modules, and the Sub-system itself, where an element is
+// allocated to it but to none of its Modules.
+const QString kAtSubSystem = QStringLiteral(" IN (SELECT ? UNION ALL SELECT moduleID FROM Module WHERE "
+                                            "Module.subsystemID = ?)");
 
 } // namespace
 
@@ -64,17 +68,16 @@ void updateSubSystem(qint64 physicalSystemID, const QString& subsystemID, const 
 void deleteSubSystem(const QString& subsystemID) {
     db::Database& db = database();
     db::Transaction transaction(db);
-    db.execute(
-        QStringLiteral("DELETE FROM RelationDataflowPhysicalDataflow WHERE physicalDataflowID IN"
-                       " (SELECT physicalDataflowID FROM PhysicalDataflow WHERE parentLocationID IN ") +
-            kModulesOf + QStringLiteral(" OR targetLocationID IN ") + kModulesOf + u')',
-        {subsystemID, subsystemID});
+    db.execute(QStringLiteral("DELETE FROM RelationDataflowPhysicalDataflow WHERE physicalDataflowID IN"
+                              " (SELECT physicalDataflowID FROM PhysicalDataflow WHERE parentLocationID") +
+                   kAtSubSystem + QStringLiteral(" OR targetLocationID") + kAtSubSystem + u')',
+               {subsystemID, subsystemID, subsystemID, subsystemID});
     db.execute(QStringLiteral("DELETE FROM RelationModuleElement WHERE moduleID IN ") + kModulesOf,
                {subsystemID});
-    db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE parentLocationID IN ") + kModulesOf,
-               {subsystemID});
-    db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE targetLocationID IN ") + kModulesOf,
-               {subsystemID});
+    db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE parentLocationID") + kAtSubSystem,
+               {subsystemID, subsystemID});
+    db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE targetLocationID") + kAtSubSystem,
+               {subsystemID, subsystemID});
     db.execute(QStringLiteral("DELETE FROM Module WHERE subsystemID = ?"), {subsystemID});
     db.execute(QStringLiteral("DELETE FROM RelationSubsystemElement WHERE subsystemID = ?"), {subsystemID});
     if (db.execute(QStringLiteral("DELETE FROM SubSystem WHERE subsystemID = ?"), {subsystemID}) == 0)

@@ -29,8 +29,9 @@ void insertSubSystem(qint64 physicalSystemID, const QString& name, const QString
 void updateSubSystem(qint64 physicalSystemID, const QString& subsystemID, const QString& name,
                      const QString& location);
 // Removes the Sub-system with its Modules, their allocations, the physical data flows at those
-// Modules with the links of those flows to functional data flows, and its own allocations, in one
-// transaction; rowGone, with nothing deleted, when the Sub-system has gone.
+// Modules and at the Sub-system itself with the links of those flows to functional data flows, and
+// its own allocations, in one transaction; rowGone, with nothing deleted, when the Sub-system has
+// gone.
 void deleteSubSystem(const QString& subsystemID);
 
 } // namespace subSystemsStep

@@ -94,6 +94,19 @@ void allocationGrid::setCellAt(int row, const allocation::Cell& cell) {
     }
 }
 
+void allocationGrid::removeRowsLike(int row) {
+    const allocation::ElementRow kept = rowAt(row);
+    // From the bottom, so that the rows still to be looked at keep their numbers.
+    for (int r = rowCount() - 1; r >= 0; --r) {
+        if (r == row)
+            continue;
+        const allocation::ElementRow other = rowAt(r);
+        if (other.elementId == kept.elementId && other.group == kept.group &&
+            other.cell.locationId == kept.cell.locationId)
+            removeRow(r);
+    }
+}
+
 QList<allocation::Cell> allocationGrid::cells() const {
     QList<allocation::Cell> all;
     all.reserve(rowCount());

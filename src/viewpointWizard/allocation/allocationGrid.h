@@ -27,6 +27,9 @@ public:
     // The row as the grid holds it: the element's identifiers, its cell and its group.
     allocation::ElementRow rowAt(int row) const;
     void setCellAt(int row, const allocation::Cell& cell);
+    // Removes the other rows that show the same element of the same group with the same location as
+    // the row: a fill shows each pair once. The row stays current where it was.
+    void removeRowsLike(int row);
     QList<allocation::Cell> cells() const;
 
     // The element column takes this width, in twips; the location column takes the same or, where a

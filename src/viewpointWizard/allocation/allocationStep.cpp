@@ -98,6 +98,25 @@ bool AllocationStep::hasLocations() const {
         .isValid();
 }
 
+bool AllocationStep::allElementsAllocated() const {
+    QString unallocated;
+    for (const ElementKind kind : {ElementKind::Function, ElementKind::Datastore}) {
+        const ElementSource source = sourceOf(kind);
+        if (!unallocated.isEmpty())
+            unallocated += QStringLiteral(" OR ");
+        unallocated += QStringLiteral("EXISTS (SELECT 1 FROM ") + source.table +
+                       QStringLiteral(" e WHERE e.architectureSubsetID = ? AND NOT EXISTS (SELECT 1 FROM ") +
+                       m_target.relationTable + QStringLiteral(" r INNER JOIN ") + m_target.locationTable +
+                       QStringLiteral(" l ON r.") + m_target.locationKey + QStringLiteral(" = l.") +
+                       m_target.locationKey + QStringLiteral(" WHERE r.elementID = e.") + source.field +
+                       QStringLiteral(" AND l.") + m_target.viewpointKey + QStringLiteral(" = ?))");
+    }
+    return database()
+               .scalar(QStringLiteral("SELECT ") + unallocated,
+                       {m_baseViewpointId, m_viewpointId, m_baseViewpointId, m_viewpointId})
+               .toInt() == 0;
+}
+
 Cell AllocationStep::cellOf(const QString& locationId) const {
     if (locationId.isEmpty())
         return {};

@@ -107,6 +107,9 @@ public:
     const QList<Location>& locations() const { return m_locations; }
     // Whether the Viewpoint has a location, as the database holds it now.
     bool hasLocations() const;
+    // Whether every Function and Data Store of the base Viewpoint is allocated to a location of the
+    // Viewpoint, as the database holds it now.
+    bool allElementsAllocated() const;
     // The cell of a location of the Viewpoint; no allocation for an empty or unknown identifier.
     Cell cellOf(const QString& locationId) const;
 
@@ -160,7 +163,8 @@ private:
     QHash<QString, qsizetype> m_locationIndex;
 };
 
-// Whether every row of the grids is allocated (the OK test reads the grids, not the database).
+// Whether every row of a grid is allocated (the OK test of the allocation to Modules, which reads its
+// grid).
 bool allAllocated(const QList<Cell>& cells);
 
 // The keys of an allocation grid, on their release: Ctrl means Ctrl alone; Enter and Delete are

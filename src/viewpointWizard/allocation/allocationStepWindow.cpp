@@ -212,7 +212,7 @@ void allocationStepWindow::onKey(allocationGrid* grid, allocation::Key key) {
         if (outcome.refused)
             showUnavailable(element.shownId, m_copyBuffer.cell ? m_copyBuffer.cell->label : QString());
         if (outcome.cell)
-            grid->setCellAt(row, *outcome.cell);
+            showStored(grid, row, *outcome.cell);
         if (outcome.modify)
             modify();
     });
@@ -245,7 +245,15 @@ void allocationStepWindow::modify() {
         return;
     }
     if (stored([&] { m_step->store(elementId, chosen->locationId, old.locationId); }))
-        grid->setCellAt(row, *chosen);
+        showStored(grid, row, *chosen);
+}
+
+void allocationStepWindow::showStored(allocationGrid* grid, int row, const allocation::Cell& cell) {
+    grid->setCellAt(row, cell);
+    // A move onto a location that another row of the element shows already leaves one pair stored
+    // (or, for no location, none): the other row goes, so that no row shows a pair that a later change
+    // of this one removes.
+    grid->removeRowsLike(row);
 }
 
 bool allocationStepWindow::stored(const std::function<void()>& write) {
@@ -303,10 +311,14 @@ bool allocationStepWindow::mayAllocate(const QString& elementId, const allocatio
 
 void allocationStepWindow::onOk() {
     guard::guarded(this, [this] {
-        QList<allocation::Cell> cells;
-        for (const allocationGrid* grid : grids())
-            cells.append(grid->cells());
-        const bool allocated = allocation::allAllocated(cells);
+        bool allocated = false;
+        if (hasTree()) {
+            allocated = allocation::allAllocated(m_dbgFunc->cells());
+        } else {
+            // What is stored, which is what the next steps read: a row cut beside another row of its
+            // element reads "not allocated" while the element is still allocated.
+            allocated = m_step->allElementsAllocated();
+        }
         if (allocated || !m_step->hasLocations()) {
             moveTo(m_design.nextWindow);
             return;

@@ -43,7 +43,8 @@ struct allocationStepDesign {
     // element column headed elementHeader, under the label gridLabel and beside the tree of the
     // elements under the current Physical Viewpoint's Sub-systems (the stored query's rows, under the
     // label treeLabel); no Add Duplicates button; a click on the grid describes nothing (the tree
-    // does). The dialog's element label is elementLabel.
+    // does); OK checks the grid's cells, where the two grids' OK checks what is stored. The dialog's
+    // element label is elementLabel.
     QString treeQuery;
     QString treeLabel;
     QString gridName;
@@ -94,6 +95,8 @@ private:
     void onGridClicked(allocationGrid* grid, int row);
     void onKey(allocationGrid* grid, allocation::Key key);
     void modify();
+    // Shows a stored change of the row's cell.
+    void showStored(allocationGrid* grid, int row, const allocation::Cell& cell);
     // The location that the dialog's answer names, or nothing after the refusal was shown.
     std::optional<allocation::Cell> chosenCell(const allocationEditDialog& dialog,
                                                const allocation::ElementRow& row) const;

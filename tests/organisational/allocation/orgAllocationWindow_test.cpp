@@ -158,12 +158,14 @@ TEST_F(OrgAllocationWindowTest, ModifyAllocatesThroughTheDialog) {
     QTest::mouseDClick(f->viewport(), Qt::LeftButton, {}, f->visualItemRect(f->item(0, 1)).center());
     EXPECT_EQ(seen.nameLabel, QStringLiteral("Function"));
     EXPECT_EQ(column(f, 1).at(0), QStringLiteral("Tower"));
-    // Moving one of an element's two pairs onto its other Organisation is no error: one pair stays.
+    // Moving one of an element's two pairs onto its other Organisation is no error: one pair stays,
+    // and one row shows it.
     clickRow(f, 2);
     answerDialog({{}, QStringLiteral("Yard")});
     key(f, Qt::Key_Return);
     expectNoMessage();
-    EXPECT_EQ(column(f, 1).mid(2, 2), (QStringList{QStringLiteral("Yard"), QStringLiteral("Yard")}));
+    EXPECT_EQ(column(f, 0), kFunctions);
+    EXPECT_EQ(column(f, 1).at(2), QStringLiteral("Yard"));
     EXPECT_EQ(orgAllocations(), (QStringList{QStringLiteral("1.2.1>OrgT"), QStringLiteral("1.2.9>OrgY"),
                                              QStringLiteral("D5.1>OrgY")}));
     // An Organisation that the Viewpoint does not have is refused; a name in other letter case is

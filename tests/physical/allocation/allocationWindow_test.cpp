@@ -1,5 +1,8 @@
 // The Allocation to Sub-systems step through its real window: the two grids, the description box,
-// the dialog, the copy-buffer keys, OK's check, Back and Add Duplicates.
+// the dialog, the copy-buffer keys, OK's check, Back and Add Duplicates; and, in both kinds of the
+// step, a row moved onto the location that another row of its element shows.
+#include "../organisational/orgFixture.h"
+#include "organisational/allocation/frmOrgAllocToOrganisations.h"
 #include "physical/allocation/frmPassOvwAllocSubSys.h"
 #include "physicalFixture.h"
 
@@ -393,5 +396,191 @@ TEST_F(AllocationWindowTest, AStepThatCannotBeFilledSaysWhyAndEndsTheWizard) {
     expectViewpointMenus(true);
     EXPECT_LT(sharedVars::currentPassOid, 1);
 }
+
+} // namespace
+
+// Both kinds of the step: a row moved onto the location that another row of its element shows, and
+// OK, which reads what is stored.
+namespace {
+
+struct AllocationKind {
+    const char* label;
+    bool physical;
+    const char* window;
+    const char* next;
+};
+const AllocationKind kSubSystems{"SubSystems", true, "frmPassOvwAllocSubSys", "frmPassOvwModules"};
+const AllocationKind kOrganisations{"Organisations", false, "frmOrgAllocToOrganisations",
+                                    "frmOrgNamingOrgDF"};
+
+// Every element with the Tower (T), and 1.2.9 with the Yard (Y) too: the Functions grid reads 1.2.1
+// Tower, 1.2.1/x Tower, 1.2.9 Tower, 1.2.9 Yard, 1.2.10 Tower.
+class BothKindsAllocationTest : public orgTest::OrgWindowTest {
+protected:
+    void setUpKind(const AllocationKind& kind) {
+        physical = kind.physical;
+        prefix = physical ? QStringLiteral("Sub") : QStringLiteral("Org");
+        if (physical) {
+            const qint64 viewpoint = addPhysical(QStringLiteral("Depot"));
+            addSubSystem(prefix + u'T', viewpoint, QStringLiteral("Tower"));
+            addSubSystem(prefix + u'Y', viewpoint, QStringLiteral("Yard"));
+            makeCurrent(viewpoint, QStringLiteral("Depot"));
+            main->setViewpointMenusEnabled(false);
+        } else {
+            const qint64 viewpoint = addOrganisational(QStringLiteral("Depot"));
+            addOrganisation(prefix + u'T', viewpoint, QStringLiteral("Tower"));
+            addOrganisation(prefix + u'Y', viewpoint, QStringLiteral("Yard"));
+            makeCurrentOrg(viewpoint, QStringLiteral("Depot"));
+        }
+        for (const QString& element : kFunctions + kDatastores)
+            allocateHere(element, u'T');
+        allocateHere(QStringLiteral("1.2.9"), u'Y');
+    }
+
+    void allocateHere(const QString& element, QChar location) {
+        if (physical)
+            allocate(element, prefix + location);
+        else
+            allocateTo(element, prefix + location);
+    }
+    QString relationTable() const {
+        return physical ? QStringLiteral("RelationSubsystemElement")
+                        : QStringLiteral("RelationOrganisationElement");
+    }
+    // The stored pairs of 1.2.9, as "1.2.9>T".
+    QStringList storedOf1_2_9() {
+        QStringList pairs;
+        for (const QString& pair : physical ? allocations() : orgAllocations()) {
+            if (pair.startsWith(QStringLiteral("1.2.9>")))
+                pairs.append(QStringLiteral("1.2.9>") + pair.mid(6 + prefix.size()));
+        }
+        return pairs;
+    }
+
+    QMdiSubWindow* open(const AllocationKind& kind) {
+        if (kind.physical)
+            frmPassOvwAllocSubSys::instance()->initForm();
+        else
+            frmOrgAllocToOrganisations::instance()->initForm();
+        QMdiSubWindow* step = window(kind.window);
+        EXPECT_NE(step, nullptr);
+        return step;
+    }
+
+    bool physical = true;
+    QString prefix;
+};
+
+enum class Move { Modify, Paste };
+enum class Then { ModifyToYard, Delete };
+
+struct MoveCase {
+    const AllocationKind* kind;
+    Move move;
+    Then then;
+};
+
+class AMoveOntoAnotherRowsLocation : public BothKindsAllocationTest,
+                                     public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(AMoveOntoAnotherRowsLocation, LeavesOneRowForThePairWhichLaterChangesAndOkFollow) {
+    const auto [kind, move, then] = GetParam();
+    setUpKind(*kind);
+    QMdiSubWindow* step = open(*kind);
+    ASSERT_NE(step, nullptr);
+    auto* f = control<QTableWidget>(step, "dbgFunc");
+    ASSERT_EQ(column(f, 1).mid(2, 2), (QStringList{QStringLiteral("Tower"), QStringLiteral("Yard")}));
+
+    // The Yard row of 1.2.9 moves onto the Tower, which its other row shows.
+    if (move == Move::Modify) {
+        clickRow(f, 3);
+        answerDialog({{}, QStringLiteral("Tower")});
+        click(step, "btnModify");
+    } else {
+        clickRow(f, 0);
+        ctrl(f, Qt::Key_C);
+        clickRow(f, 3);
+        ctrl(f, Qt::Key_V);
+    }
+    expectNoMessage();
+    EXPECT_EQ(storedOf1_2_9(), QStringList{QStringLiteral("1.2.9>T")});
+    // One row for the one pair, and it is the current row.
+    EXPECT_EQ(column(f, 0), kFunctions);
+    EXPECT_EQ(column(f, 1), QStringList(kFunctions.size(), QStringLiteral("Tower")));
+    EXPECT_EQ(f->currentRow(), 2);
+
+    // A later change of that row changes the one pair, and the grid shows what is stored.
+    if (then == Then::ModifyToYard) {
+        answerDialog({{}, QStringLiteral("Yard")});
+        click(step, "btnModify");
+        EXPECT_EQ(storedOf1_2_9(), QStringList{QStringLiteral("1.2.9>Y")});
+        EXPECT_EQ(column(f, 1).at(2), QStringLiteral("Yard"));
+    } else {
+        key(f, Qt::Key_Delete);
+        EXPECT_EQ(storedOf1_2_9(), QStringList());
+        EXPECT_EQ(column(f, 1).at(2), kNotAllocated);
+    }
+    EXPECT_EQ(column(f, 0), kFunctions);
+    expectNoMessage();
+
+    click(step, "btnSubmit");
+    if (then == Then::ModifyToYard) {
+        expectNoMessage();
+        EXPECT_EQ(window(kind->window), nullptr);
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(kind->next)});
+    } else {
+        expectMessages({{kNotAllAllocated, Buttons::Ok, Icon::Exclamation}});
+        EXPECT_EQ(window(kind->window), step);
+        EXPECT_TRUE(opened.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, AMoveOntoAnotherRowsLocation,
+                         ::testing::Values(MoveCase{&kSubSystems, Move::Modify, Then::ModifyToYard},
+                                           MoveCase{&kSubSystems, Move::Paste, Then::Delete},
+                                           MoveCase{&kSubSystems, Move::Modify, Then::Delete},
+                                           MoveCase{&kSubSystems, Move::Paste, Then::ModifyToYard},
+                                           MoveCase{&kOrganisations, Move::Modify, Then::ModifyToYard},
+                                           MoveCase{&kOrganisations, Move::Paste, Then::Delete},
+                                           MoveCase{&kOrganisations, Move::Modify, Then::Delete},
+                                           MoveCase{&kOrganisations, Move::Paste, Then::ModifyToYard}),
+                         [](const ::testing::TestParamInfo<MoveCase>& info) {
+                             return std::string(info.param.kind->label) +
+                                    (info.param.move == Move::Modify ? "_Modify" : "_Paste") +
+                                    (info.param.then == Then::ModifyToYard ? "ThenModify" : "ThenDelete");
+                         });
+
+class OkReadsWhatIsStored : public BothKindsAllocationTest,
+                            public ::testing::WithParamInterface<const AllocationKind*> {};
+
+TEST_P(OkReadsWhatIsStored, NotTheGrid) {
+    const AllocationKind& kind = *GetParam();
+    setUpKind(kind);
+    QMdiSubWindow* step = open(kind);
+    ASSERT_NE(step, nullptr);
+    auto* f = control<QTableWidget>(step, "dbgFunc");
+    // Another window takes a Data Store's allocation away: the grid still shows it.
+    database->execute(QStringLiteral("DELETE FROM ") + relationTable() +
+                          QStringLiteral(" WHERE elementID = ?"),
+                      {QStringLiteral("D10")});
+    click(step, "btnSubmit");
+    expectMessages({{kNotAllAllocated, Buttons::Ok, Icon::Exclamation}});
+    ASSERT_EQ(window(kind.window), step);
+
+    // A row cut beside another row of its element reads "not allocated"; the element is still allocated.
+    allocateHere(QStringLiteral("D10"), u'T');
+    clickRow(f, 3);
+    ctrl(f, Qt::Key_X);
+    EXPECT_EQ(column(f, 1).at(3), kNotAllocated);
+    EXPECT_EQ(storedOf1_2_9(), QStringList{QStringLiteral("1.2.9>T")});
+    click(step, "btnSubmit");
+    expectNoMessage();
+    EXPECT_EQ(opened, QStringList{QString::fromLatin1(kind.next)});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, OkReadsWhatIsStored, ::testing::Values(&kSubSystems, &kOrganisations),
+                         [](const ::testing::TestParamInfo<const AllocationKind*>& info) {
+                             return std::string(info.param->label);
+                         });
 
 } // namespace

@@ -228,6 +228,38 @@ TEST_F(SubSystemsWindowTest, DeleteRemovesTheSubSystemWithWhatHangsOnItInOneGo) 
     EXPECT_EQ(count(QStringLiteral("RelationDataflowPhysicalDataflow")), 1);
 }
 
+TEST_F(SubSystemsWindowTest, DeleteRemovesTheFlowsAtTheSubSystemItselfWithTheirLinks) {
+    // A holds its element itself (no Module of A holds it); B holds its own in a Module.
+    addSubSystem(QStringLiteral("SubA"), viewpoint, QStringLiteral("A"));
+    addSubSystem(QStringLiteral("SubB"), viewpoint, QStringLiteral("B"));
+    allocate(QStringLiteral("1.2.1"), QStringLiteral("SubA"));
+    allocate(QStringLiteral("1.2.9"), QStringLiteral("SubB"));
+    database->execute(QStringLiteral("INSERT INTO Module (moduleID, name, subsystemID) VALUES ('ModB', 'n', "
+                                     "'SubB')"));
+    database->execute(QStringLiteral("INSERT INTO RelationModuleElement VALUES ('1.2.9', 'ModB')"));
+    // Flows from and to A itself, and one between B and a Terminator.
+    database->execute(
+        QStringLiteral("INSERT INTO PhysicalDataflow (physicalDataflowID, parentLocationID, "
+                       "targetLocationID, physicalSystemID) VALUES (1, 'SubA', 'ModB', ?), (2, 'ModB', "
+                       "'SubA', ?), (3, 'ModB', 'T1', ?)"),
+        {viewpoint, viewpoint, viewpoint});
+    database->execute(
+        QStringLiteral("INSERT INTO RelationDataflowPhysicalDataflow (dataflowID, physicalDataflowID) "
+                       "VALUES (10, 1), (11, 2), (12, 3)"));
+    QMdiSubWindow* step = open();
+    ports.messages->answer(Answer::Yes);
+    click(step, "btnDelete");
+    expectMessages({{QStringLiteral("Deleting SubSystem A plus other related elements... are you sure?"),
+                     Buttons::YesNo, Icon::Question}});
+    EXPECT_EQ(column(grid(step), Name), QStringList{QStringLiteral("B")});
+    EXPECT_EQ(count(QStringLiteral("PhysicalDataflow")), 1);
+    EXPECT_EQ(count(QStringLiteral("PhysicalDataflow WHERE physicalDataflowID = 3")), 1);
+    EXPECT_EQ(count(QStringLiteral("RelationDataflowPhysicalDataflow")), 1);
+    EXPECT_EQ(count(QStringLiteral("RelationDataflowPhysicalDataflow WHERE physicalDataflowID = 3")), 1);
+    EXPECT_EQ(allocations(), QStringList{QStringLiteral("1.2.9>SubB")});
+    EXPECT_EQ(count(QStringLiteral("RelationModuleElement")), 1);
+}
+
 TEST_F(SubSystemsWindowTest, ADeleteThatTheEngineRefusesLeavesEveryRow) {
     addSubSystem(QStringLiteral("SubA"), viewpoint, QStringLiteral("A"));
     allocate(QStringLiteral("1.2.1"), QStringLiteral("SubA"));
