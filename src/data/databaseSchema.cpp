@@ -154,9 +154,13 @@ QStringList Database::tableNames() const {
                        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
                        "ESCAPE '\\' AND name NOT LIKE '\\_tavik\\_%' ESCAPE '\\' ORDER BY name",
                        -1, &stmt, nullptr);
-    while (stmt && sqlite3_step(stmt) == SQLITE_ROW)
+    int rc = stmt ? SQLITE_ROW : SQLITE_ERROR;
+    while (stmt && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
         names.append(columnValue(stmt, 0).toString());
     sqlite3_finalize(stmt);
+    // A schema that cannot be read (another program's exclusive lock) is no schema without tables.
+    if (rc != SQLITE_DONE)
+        throwEngineError();
     return names;
 }
 
@@ -167,9 +171,12 @@ bool Database::hasTable(const QString& name) const {
                        -1, &stmt, nullptr);
     const QByteArray text = name.toUtf8();
     sqlite3_bind_text(stmt, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+    const int rc = stmt ? sqlite3_step(stmt) : SQLITE_ERROR;
     sqlite3_finalize(stmt);
-    return found;
+    // Not found only when the schema could be read: a lock is no missing table.
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throwEngineError();
+    return rc == SQLITE_ROW;
 }
 
 TableDef Database::tableDef(const QString& name) const {
