@@ -168,6 +168,20 @@ bool FileExists(const QString& path, const QString& mode) {
     return true;
 }
 
+QString missingArchitectureTable() {
+    if (!sharedVars::currentDatabase)
+        return QString();
+    // What every kind of Viewpoint is built on. The Physical and Organisational tables are not asked
+    // for: the first comes with the architecture or not, the second is made by the upgrade.
+    for (const char* table :
+         {"ArchitectureSubset", "UserNeed", "Function", "Dataflow", "Datastore", "Terminator", "Actor"}) {
+        const QString name = QString::fromLatin1(table);
+        if (!sharedVars::currentDatabase->hasTable(name))
+            return name;
+    }
+    return QString();
+}
+
 bool createOrganisationTable() {
     return createTable(QStringLiteral("Organisation"),
                        {field(QStringLiteral("organisationID"), db::dbText, 60, true),

@@ -17,6 +17,10 @@ QString normalisePath(const QString& path);
 // The only mode is "input": true when the file can be opened for reading.
 bool FileExists(const QString& path, const QString& mode = QStringLiteral("input"));
 
+// The first of the reference tables and the Viewpoints' table that the open database lacks, so that
+// it is no architecture database; the empty text when it has them all (or no database is open).
+QString missingArchitectureTable();
+
 bool ensureOrganisationalSchema();
 bool createOrganisationTable();
 bool createOrganisationSystemTable();

@@ -72,6 +72,75 @@ QString sqlLiteral(const QString& text) {
     return u'\'' + escaped + u'\'';
 }
 
+// The SQL of a relation: the triggers that enforce it (a foreign row needs its primary row, and a
+// primary row's deletion or key change cascades to its foreign rows or is refused), and the query
+// that finds a foreign row already without its primary row.
+struct RelationSql {
+    QStringList triggers;
+    QString orphanCheck;
+};
+
+RelationSql relationSql(const Relation& r) {
+    const QString P = sqlText::quoteIdentifier(r.table);
+    const QString F = sqlText::quoteIdentifier(r.foreignTable);
+    QStringList matchNew, matchOldChildren, notNullNew, setNew, changed;
+    for (const RelationField& f : r.fields) {
+        const QString pf = sqlText::quoteIdentifier(f.name);
+        const QString ff = sqlText::quoteIdentifier(f.foreignName.isEmpty() ? f.name : f.foreignName);
+        matchNew.append(P + u'.' + pf + QStringLiteral(" = NEW.") + ff);
+        matchOldChildren.append(F + u'.' + ff + QStringLiteral(" = OLD.") + pf);
+        notNullNew.append(QStringLiteral("NEW.") + ff + QStringLiteral(" IS NOT NULL"));
+        setNew.append(ff + QStringLiteral(" = NEW.") + pf);
+        changed.append(QStringLiteral("OLD.") + pf + QStringLiteral(" IS NOT NEW.") + pf);
+    }
+    QStringList foreignFields, primaryFieldList;
+    for (const RelationField& f : r.fields) {
+        foreignFields.append(sqlText::quoteIdentifier(f.foreignName.isEmpty() ? f.name : f.foreignName));
+        primaryFieldList.append(sqlText::quoteIdentifier(f.name));
+    }
+    RelationSql sql;
+    sql.orphanCheck = QStringLiteral("SELECT 1 FROM ") + F + QStringLiteral(" WHERE ") +
+                      notNullNew.join(QStringLiteral(" AND ")).replace(QStringLiteral("NEW."), F + u'.') +
+                      QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ") + P + QStringLiteral(" WHERE ") +
+                      matchNew.join(QStringLiteral(" AND ")).replace(QStringLiteral("NEW."), F + u'.') +
+                      QStringLiteral(") LIMIT 1");
+    const QString base = QStringLiteral("_tavik_rel_") + r.name;
+    const QString required =
+        sqlLiteral(QStringLiteral("A related record is required in table '%1' (relation '%2').").arg(r.table, r.name));
+    const QString related = sqlLiteral(
+        QStringLiteral("The record cannot be deleted or changed because table '%1' includes related records.")
+            .arg(r.foreignTable));
+    const QString whenOrphan = notNullNew.join(QStringLiteral(" AND ")) + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ") +
+                               P + QStringLiteral(" WHERE ") + matchNew.join(QStringLiteral(" AND ")) + u')';
+    const QString children = QStringLiteral("EXISTS (SELECT 1 FROM ") + F + QStringLiteral(" WHERE ") +
+                             matchOldChildren.join(QStringLiteral(" AND ")) + u')';
+    QStringList statements;
+    statements << QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW WHEN %3 BEGIN SELECT RAISE(ABORT, %4); END")
+                      .arg(sqlText::quoteIdentifier(base + QStringLiteral("_fi")), F, whenOrphan, required);
+    statements << QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 FOR EACH ROW WHEN %4 BEGIN SELECT RAISE(ABORT, %5); END")
+                      .arg(sqlText::quoteIdentifier(base + QStringLiteral("_fu")), foreignFields.join(QStringLiteral(", ")), F,
+                           whenOrphan, required);
+    if (r.cascadesDeletes())
+        statements << QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 FOR EACH ROW BEGIN DELETE FROM %3 WHERE %4; END")
+                          .arg(sqlText::quoteIdentifier(base + QStringLiteral("_pd")), P, F,
+                               matchOldChildren.join(QStringLiteral(" AND ")));
+    else
+        statements << QStringLiteral("CREATE TRIGGER %1 BEFORE DELETE ON %2 FOR EACH ROW WHEN %3 BEGIN SELECT RAISE(ABORT, %4); END")
+                          .arg(sqlText::quoteIdentifier(base + QStringLiteral("_pd")), P, children, related);
+    if (r.cascadesUpdates())
+        statements << QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 FOR EACH ROW WHEN %4 BEGIN UPDATE %5 SET %6 WHERE %7; END")
+                          .arg(sqlText::quoteIdentifier(base + QStringLiteral("_pu")), primaryFieldList.join(QStringLiteral(", ")),
+                               P, changed.join(QStringLiteral(" OR ")), F, setNew.join(QStringLiteral(", ")),
+                               matchOldChildren.join(QStringLiteral(" AND ")));
+    else
+        statements << QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 FOR EACH ROW WHEN (%4) AND %5 BEGIN SELECT RAISE(ABORT, %6); END")
+                          .arg(sqlText::quoteIdentifier(base + QStringLiteral("_pu")), primaryFieldList.join(QStringLiteral(", ")),
+                               P, changed.join(QStringLiteral(" OR ")), children, related);
+
+    sql.triggers = statements;
+    return sql;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -85,9 +154,13 @@ QStringList Database::tableNames() const {
                        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
                        "ESCAPE '\\' AND name NOT LIKE '\\_tavik\\_%' ESCAPE '\\' ORDER BY name",
                        -1, &stmt, nullptr);
-    while (stmt && sqlite3_step(stmt) == SQLITE_ROW)
+    int rc = stmt ? SQLITE_ROW : SQLITE_ERROR;
+    while (stmt && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
         names.append(columnValue(stmt, 0).toString());
     sqlite3_finalize(stmt);
+    // A schema that cannot be read (another program's exclusive lock) is no schema without tables.
+    if (rc != SQLITE_DONE)
+        throwEngineError();
     return names;
 }
 
@@ -98,9 +171,12 @@ bool Database::hasTable(const QString& name) const {
                        -1, &stmt, nullptr);
     const QByteArray text = name.toUtf8();
     sqlite3_bind_text(stmt, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+    const int rc = stmt ? sqlite3_step(stmt) : SQLITE_ERROR;
     sqlite3_finalize(stmt);
-    return found;
+    // Not found only when the schema could be read: a lock is no missing table.
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throwEngineError();
+    return rc == SQLITE_ROW;
 }
 
 TableDef Database::tableDef(const QString& name) const {
@@ -184,6 +260,17 @@ void Database::appendTableDef(const TableDef& table) {
         execute(sql);
         for (const Index& index : table.indexes)
             appendIndex(table.name, index);
+        // A table dropped by hand took the triggers on it along, while the catalogue still names its
+        // relations: made again, it is held by them again. The triggers on the other table are still
+        // there and are left as they are.
+        for (const Relation& r : relations()) {
+            if (r.table.compare(table.name, Qt::CaseInsensitive) != 0 &&
+                r.foreignTable.compare(table.name, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString create = QStringLiteral("CREATE TRIGGER ");
+            for (const QString& trigger : relationSql(r).triggers)
+                execute(create + QStringLiteral("IF NOT EXISTS ") + trigger.mid(create.size()));
+        }
         commitTrans();
     } catch (...) {
         rollback();
@@ -204,6 +291,9 @@ void Database::appendIndex(const QString& table, const Index& index) {
         execute(sql);
         if (index.primary) {
             ensureCatalogueTables();
+            // The name was free for the index just made, so a catalogue row of that name is left over
+            // from an index dropped by hand with its table.
+            execute(QStringLiteral("DELETE FROM _tavik_indexes WHERE name = ?"), QVariantList{index.name});
             execute(QStringLiteral("INSERT INTO _tavik_indexes (name, table_name, is_primary) VALUES (?, ?, 1)"),
                     QVariantList{index.name, table});
         }
@@ -280,60 +370,7 @@ void Database::appendRelation(const Relation& r) {
                     QStringLiteral("No unique index found for the referenced field of the primary table '%1'.")
                         .arg(r.table));
 
-    const QString P = sqlText::quoteIdentifier(r.table);
-    const QString F = sqlText::quoteIdentifier(r.foreignTable);
-    QStringList matchNew, matchOldChildren, notNullNew, setNew, changed;
-    for (const RelationField& f : r.fields) {
-        const QString pf = sqlText::quoteIdentifier(f.name);
-        const QString ff = sqlText::quoteIdentifier(f.foreignName.isEmpty() ? f.name : f.foreignName);
-        matchNew.append(P + u'.' + pf + QStringLiteral(" = NEW.") + ff);
-        matchOldChildren.append(F + u'.' + ff + QStringLiteral(" = OLD.") + pf);
-        notNullNew.append(QStringLiteral("NEW.") + ff + QStringLiteral(" IS NOT NULL"));
-        setNew.append(ff + QStringLiteral(" = NEW.") + pf);
-        changed.append(QStringLiteral("OLD.") + pf + QStringLiteral(" IS NOT NEW.") + pf);
-    }
-    QStringList foreignFields, primaryFieldList;
-    for (const RelationField& f : r.fields) {
-        foreignFields.append(sqlText::quoteIdentifier(f.foreignName.isEmpty() ? f.name : f.foreignName));
-        primaryFieldList.append(sqlText::quoteIdentifier(f.name));
-    }
-    const QString orphanCheck = QStringLiteral("SELECT 1 FROM ") + F + QStringLiteral(" WHERE ") +
-                                notNullNew.join(QStringLiteral(" AND ")).replace(QStringLiteral("NEW."), F + u'.') +
-                                QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ") + P + QStringLiteral(" WHERE ") +
-                                matchNew.join(QStringLiteral(" AND ")).replace(QStringLiteral("NEW."), F + u'.') +
-                                QStringLiteral(") LIMIT 1");
-    const QString base = QStringLiteral("_tavik_rel_") + r.name;
-    const QString required =
-        sqlLiteral(QStringLiteral("A related record is required in table '%1' (relation '%2').").arg(r.table, r.name));
-    const QString related = sqlLiteral(
-        QStringLiteral("The record cannot be deleted or changed because table '%1' includes related records.")
-            .arg(r.foreignTable));
-    const QString whenOrphan = notNullNew.join(QStringLiteral(" AND ")) + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ") +
-                               P + QStringLiteral(" WHERE ") + matchNew.join(QStringLiteral(" AND ")) + u')';
-    const QString children = QStringLiteral("EXISTS (SELECT 1 FROM ") + F + QStringLiteral(" WHERE ") +
-                             matchOldChildren.join(QStringLiteral(" AND ")) + u')';
-    QStringList statements;
-    statements << QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW WHEN %3 BEGIN SELECT RAISE(ABORT, %4); END")
-                      .arg(sqlText::quoteIdentifier(base + QStringLiteral("_fi")), F, whenOrphan, required);
-    statements << QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 FOR EACH ROW WHEN %4 BEGIN SELECT RAISE(ABORT, %5); END")
-                      .arg(sqlText::quoteIdentifier(base + QStringLiteral("_fu")), foreignFields.join(QStringLiteral(", ")), F,
-                           whenOrphan, required);
-    if (r.cascadesDeletes())
-        statements << QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 FOR EACH ROW BEGIN DELETE FROM %3 WHERE %4; END")
-                          .arg(sqlText::quoteIdentifier(base + QStringLiteral("_pd")), P, F,
-                               matchOldChildren.join(QStringLiteral(" AND ")));
-    else
-        statements << QStringLiteral("CREATE TRIGGER %1 BEFORE DELETE ON %2 FOR EACH ROW WHEN %3 BEGIN SELECT RAISE(ABORT, %4); END")
-                          .arg(sqlText::quoteIdentifier(base + QStringLiteral("_pd")), P, children, related);
-    if (r.cascadesUpdates())
-        statements << QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 FOR EACH ROW WHEN %4 BEGIN UPDATE %5 SET %6 WHERE %7; END")
-                          .arg(sqlText::quoteIdentifier(base + QStringLiteral("_pu")), primaryFieldList.join(QStringLiteral(", ")),
-                               P, changed.join(QStringLiteral(" OR ")), F, setNew.join(QStringLiteral(", ")),
-                               matchOldChildren.join(QStringLiteral(" AND ")));
-    else
-        statements << QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 FOR EACH ROW WHEN (%4) AND %5 BEGIN SELECT RAISE(ABORT, %6); END")
-                          .arg(sqlText::quoteIdentifier(base + QStringLiteral("_pu")), primaryFieldList.join(QStringLiteral(", ")),
-                               P, changed.join(QStringLiteral(" OR ")), children, related);
+    const RelationSql sql = relationSql(r);
 
     QStringList encodedFields;
     for (const RelationField& f : r.fields)
@@ -341,12 +378,12 @@ void Database::appendRelation(const Relation& r) {
 
     beginTrans();
     try {
-        if (scalar(orphanCheck).isValid())
+        if (scalar(sql.orphanCheck).isValid())
             throw Error(errRelationViolated,
                         QStringLiteral("Data in the table '%1' violates the rules of the relation '%2'.")
                             .arg(r.foreignTable, r.name));
         ensureCatalogueTables();
-        for (const QString& statement : statements)
+        for (const QString& statement : sql.triggers)
             execute(statement);
         execute(QStringLiteral("INSERT INTO _tavik_relations (name, table_name, foreign_table, attributes, fields) "
                                "VALUES (?, ?, ?, ?, ?)"),

@@ -1,9 +1,18 @@
 #include "platform/viewpointDialog.h"
 
+#include "base/numberedError.h"
+#include "platform/busyCursor.h"
+#include "platform/guard.h"
+#include "platform/mainWindowPort.h"
+#include "platform/ports.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+const QString viewpointDialog::notListedMessage =
+    QStringLiteral("The %1 could not be read from the database, so this window closes.");
 
 viewpointDialog::viewpointDialog(const QString& windowName, const QString& title) : childWindow(windowName) {
     setWindowTitle(title);
@@ -67,4 +76,43 @@ bool viewpointDialog::fillViewpointChooser(QComboBox* chooser, const QList<Entry
         // Filling the list goes on past a failure.
     }
     return true;
+}
+
+QString viewpointDialog::failureReason(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NumberedError& e) {
+        // The engine's own words for a table that the file lacks (an architecture without the
+        // Physical tables, say).
+        static const QString noSuchTable = QStringLiteral("no such table: ");
+        if (e.description().startsWith(noSuchTable))
+            return QStringLiteral("The database has no table ") + e.description().mid(noSuchTable.size()) +
+                   u'.';
+    } catch (...) {
+    }
+    return guard::failureText(failure);
+}
+
+bool viewpointDialog::fillChooserOrClose(QComboBox* chooser, const std::function<QList<Entry>()>& list,
+                                         const std::function<void(int)>& showEntry, const QString& listed,
+                                         const QString& nothingToList) {
+    QList<Entry> entries;
+    try {
+        entries = list();
+    } catch (...) {
+        // A dialog without its list can do nothing: it is not left open with the menus off.
+        chooser->clear();
+        busyCursor::restore();
+        ports::message(notListedMessage.arg(listed) + u'\n' + failureReason(std::current_exception()),
+                       ports::Buttons::Ok, ports::Icon::Critical);
+        mainWindowPort::setViewpointMenusEnabled(true);
+        unload();
+        return false;
+    }
+    if (fillViewpointChooser(chooser, entries, showEntry))
+        return true;
+    ports::message(nothingToList, ports::Buttons::Ok, ports::Icon::Exclamation);
+    mainWindowPort::setViewpointMenusEnabled(true);
+    unload();
+    return false;
 }

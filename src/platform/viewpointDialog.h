@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <exception>
 #include <functional>
 
 class QComboBox;
@@ -56,6 +57,20 @@ protected:
     // (the details show what was read). False when there is nothing to list.
     static bool fillViewpointChooser(QComboBox* chooser, const QList<Entry>& entries,
                                      const std::function<void(int)>& showEntry);
+
+    // fillViewpointChooser with the entries that list reads, for a dialog that is of no use without
+    // them. When they cannot be read, the dialog says which (listed: "Physical Viewpoints") could not
+    // be listed and why; when there are none it shows nothingToList. Either way it switches the
+    // Viewpoint and database menus back on and closes, and false is returned.
+    bool fillChooserOrClose(QComboBox* chooser, const std::function<QList<Entry>()>& list,
+                            const std::function<void(int)>& showEntry, const QString& listed,
+                            const QString& nothingToList);
+
+    // What the dialogs say when their list cannot be read: "%1" is what they list.
+    static const QString notListedMessage;
+    // Why, in words: a table missing from the database is named; any other failure is given by its
+    // number and description.
+    static QString failureReason(const std::exception_ptr& failure);
 
 private:
     bool queryUnload() final;

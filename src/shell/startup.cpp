@@ -158,15 +158,30 @@ bool recordDatabasePath(const QString& fileName, const QString& path) {
     }
 }
 
-bool useDatabase(const QString& path, ShellWindow& window) {
+namespace {
+
+enum class Opening { Opened, Failed, NotAnArchitecture };
+
+Opening openDatabase(const QString& path, ShellWindow& window) {
     connection::connettiDatabase(path);
     // A path too short to be tried opened nothing; whatever database was open stays open.
     if (path.size() < 5)
-        return false;
+        return Opening::Failed;
     if (!sharedVars::currentDatabase) {
         // A failed open also closes the database that was open before: the panel must not name it.
         window.showDatabasePanel(QString());
-        return false;
+        return Opening::Failed;
+    }
+    // Another program's database is no database of ours: it is not used, not upgraded and not
+    // remembered in the settings file, and the user is told why.
+    QString missing;
+    ignoringFailure([&] { missing = connection::missingArchitectureTable(); });
+    if (!missing.isEmpty()) {
+        connection::closeDatabase();
+        window.showDatabasePanel(QString());
+        ports::message(notAnArchitectureDatabaseText(path, missing), ports::Buttons::Ok,
+                       ports::Icon::Exclamation);
+        return Opening::NotAnArchitecture;
     }
     ports::message(dbChangedText(path), ports::Buttons::Ok, ports::Icon::None, QStringLiteral("DB changed"));
     const bool saved = recordDatabasePath(sharedVars::iniFullPathName, path);
@@ -174,11 +189,17 @@ bool useDatabase(const QString& path, ShellWindow& window) {
         debugMessage(QStringLiteral("Database ") + quoted(path) + QStringLiteral(" name saved to iniFile"));
     if (!connection::ensureOrganisationalSchema()) {
         if (window.systemError())
-            return false;
+            return Opening::Failed;
     }
     window.showDatabasePanel(QStringLiteral("Current database: ") + connection::getFileBaseName(path));
     window.databaseOpened();
-    return true;
+    return Opening::Opened;
+}
+
+} // namespace
+
+bool useDatabase(const QString& path, ShellWindow& window) {
+    return openDatabase(path, window) == Opening::Opened;
 }
 
 bool openDatabaseFromSettings(ShellWindow& window) {
@@ -233,9 +254,12 @@ void selectDatabase(ShellWindow& window) {
             if (chosen.isEmpty())
                 return;
             sharedVars::currentMdbFolder = connection::getFolderOfPath(chosen);
-            const bool opened = useDatabase(chosen, window);
-            if (window.sessionEnded() || opened)
+            const Opening opening = openDatabase(chosen, window);
+            if (window.sessionEnded() || opening == Opening::Opened)
                 return;
+            // That file has been named for what it is already.
+            if (opening == Opening::NotAnArchitecture)
+                continue;
             ports::message(QStringLiteral("Invalid database - please try again"), ports::Buttons::Ok,
                            ports::Icon::Exclamation);
         }
@@ -251,6 +275,12 @@ bool splashWanted() {
 
 QString dbChangedText(const QString& path) {
     return QStringLiteral("Current database: \n\n    ") + path;
+}
+
+QString notAnArchitectureDatabaseText(const QString& path, const QString& missingTable) {
+    return QStringLiteral("The file ") + quoted(path) +
+           QStringLiteral(" is not an architecture database: it has no table ") + missingTable +
+           QStringLiteral(", so it has not been opened.");
 }
 
 QString systemErrorText() {

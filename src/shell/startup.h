@@ -73,6 +73,8 @@ bool splashWanted();
 
 // The texts of the start-up's messages.
 QString dbChangedText(const QString& path);
+// A file that opened as a database but lacks the table of an architecture database.
+QString notAnArchitectureDatabaseText(const QString& path, const QString& missingTable);
 QString systemErrorText();
 
 } // namespace startup

@@ -174,3 +174,70 @@ TEST_F(ConnectionTest, ATableInOtherLetterCaseIsReported) {
     EXPECT_EQ(ports.messages->calls[0].icon, ports::Icon::Critical);
     EXPECT_FALSE(sharedVars::currentDatabase->tableNames().contains(QStringLiteral("OrganisationSystem")));
 }
+
+// A table of the Organisational schema dropped by hand: its indexes' rows stay in the catalogue, its
+// relations' rows too, while the triggers on it went with it.
+class DroppedOrganisationalTable : public ConnectionTest,
+                                   public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DroppedOrganisationalTable, isMadeAgainWithItsIndexAndRelationsAtTheNextOpen) {
+    testsupport::TempDatabase sample;
+    const QString table = QString::fromLatin1(GetParam());
+    {
+        connettiDatabase(sample.path());
+        ASSERT_TRUE(ensureOrganisationalSchema());
+        sharedVars::currentDatabase->execute(QStringLiteral("DROP TABLE ") + table);
+        closeDatabase();
+    }
+    connettiDatabase(sample.path());
+    ASSERT_TRUE(sharedVars::currentDatabase);
+    auto& database = *sharedVars::currentDatabase;
+
+    EXPECT_TRUE(ensureOrganisationalSchema());
+    EXPECT_TRUE(ports.messages->calls.isEmpty());
+    ASSERT_TRUE(database.hasTable(table));
+    const db::TableDef made = database.tableDef(table);
+    ASSERT_EQ(made.indexes.size(), 1);
+    EXPECT_TRUE(made.indexes.at(0).primary);
+    EXPECT_EQ(database.relations().size(), 5);
+
+    // The relations hold the table again: an orphan is refused, a deletion cascades through it.
+    for (const char* orphan :
+         {"INSERT INTO OrganisationSystem (name, architectureSubsetID) VALUES ('Stray', 'NoSuch')",
+          "INSERT INTO Organisation (organisationID, organisationSystemID) VALUES ('Stray', 999999)",
+          "INSERT INTO RelationOrganisationElement VALUES ('1.1', 'NoSuch')",
+          "INSERT INTO OrganisationDataflow (organisationSystemID, pdName) VALUES (999999, 'stray')",
+          "INSERT INTO RelationDataflowOrganisationDataflow VALUES (999999, 7)"})
+        EXPECT_THROW(database.execute(QString::fromLatin1(orphan)), db::Error) << orphan;
+    const auto count = [&](const char* t) {
+        return database.scalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(t)).toInt();
+    };
+    const char* const tables[] = {"OrganisationSystem", "Organisation", "RelationOrganisationElement",
+                                  "OrganisationDataflow", "RelationDataflowOrganisationDataflow"};
+    QList<int> before;
+    for (const char* t : tables)
+        before.append(count(t));
+    database.execute(QStringLiteral("INSERT INTO ArchitectureSubset (architectureSubsetID, name, status) "
+                                    "VALUES ('ArchDropTest', 'Viewpoint X', 9)"));
+    database.execute(QStringLiteral(
+        "INSERT INTO OrganisationSystem (name, architectureSubsetID) VALUES ('Org X', 'ArchDropTest')"));
+    const qlonglong org = database.lastInsertRowId();
+    database.execute(QStringLiteral("INSERT INTO Organisation (organisationID, name, organisationSystemID) "
+                                    "VALUES ('OrgDropTest', 'Roads', ?)"),
+                     {org});
+    database.execute(QStringLiteral("INSERT INTO RelationOrganisationElement VALUES ('1.1', 'OrgDropTest')"));
+    database.execute(
+        QStringLiteral("INSERT INTO OrganisationDataflow (organisationSystemID, pdName) VALUES (?, 'flow')"),
+        {org});
+    database.execute(QStringLiteral("INSERT INTO RelationDataflowOrganisationDataflow VALUES (?, 7)"),
+                     {database.lastInsertRowId()});
+    database.execute(
+        QStringLiteral("DELETE FROM ArchitectureSubset WHERE architectureSubsetID = 'ArchDropTest'"));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(count(tables[i]), before[i]) << tables[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTable, DroppedOrganisationalTable,
+                         ::testing::Values("Organisation", "OrganisationSystem",
+                                           "RelationOrganisationElement", "OrganisationDataflow",
+                                           "RelationDataflowOrganisationDataflow"));

@@ -102,9 +102,8 @@ TEST_F(StartUp, theRestoredWindowTakes85PercentOfTheScreenAt6PercentFromItsEdges
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen->logicalDotsPerInch();
     const QRect expected = twips::toPixels(
-        mainWindowLayout::restoredMainWindow(
-            twips::fromPixels(screen->geometry().width(), dpi),
-            twips::fromPixels(screen->geometry().height(), dpi)),
+        mainWindowLayout::restoredMainWindow(twips::fromPixels(screen->geometry().width(), dpi),
+                                             twips::fromPixels(screen->geometry().height(), dpi)),
         dpi);
     EXPECT_EQ(window.geometry(), expected.translated(screen->geometry().topLeft()));
 }
@@ -285,11 +284,84 @@ TEST_F(StartUpFailure, noKeepsTheProgramRunningWithNothingMoreOfStartUpDone) {
     EXPECT_TRUE(window.menuItem(QStringLiteral("menuDbLocat"))->isEnabled());
 }
 
-// A database without the ArchitectureSubset table: the Organisational relations cannot be made.
+// An SQLite database of another program: none of the architecture's tables.
+class ForeignDatabase : public StartUp {
+protected:
+    void SetUp() override {
+        StartUp::SetUp();
+        database.open()->execute(QStringLiteral("CREATE TABLE Customer (name TEXT)"));
+    }
+    QString refusal() const {
+        return QStringLiteral("The file \"") + database.path() +
+               QStringLiteral("\" is not an architecture database: it has no table ArchitectureSubset, so it "
+                              "has not been opened.");
+    }
+    // The file as it was: the upgrade has added nothing to it.
+    void expectUntouched() const {
+        EXPECT_EQ(database.open()->tableNames(), QStringList{QStringLiteral("Customer")});
+    }
+
+    testsupport::TempDatabase database{testsupport::TempDatabase::Kind::Empty};
+};
+
+TEST_F(ForeignDatabase, namedByTheSettingsIsRefusedInWordsAndTheDialogAsksForAnother) {
+    writeSettings(settingsText(database.path()));
+    ports.files->answer(QString()); // cancel
+
+    window.initForm();
+
+    ASSERT_EQ(ports.messages->calls.size(), 1);
+    expectMessage(ports.messages->calls[0], refusal(), Buttons::Ok, Icon::Exclamation, appTitle);
+    EXPECT_EQ(ports.files->calls.size(), 1);
+    EXPECT_FALSE(sharedVars::currentDatabase);
+    EXPECT_EQ(window.statusPanelText(2), QString());
+    EXPECT_FALSE(window.sessionEnded());
+    expectUntouched();
+}
+
+TEST_F(ForeignDatabase, chosenInTheDialogIsNeitherUsedNorRecordedAndTheDialogComesBack) {
+    testsupport::TempDatabase good;
+    ports.files->answer(database.path());
+    ports.files->answer(good.path());
+
+    window.initForm();
+
+    ASSERT_EQ(ports.files->calls.size(), 2);
+    ASSERT_EQ(ports.messages->calls.size(), 2);
+    expectMessage(ports.messages->calls[0], refusal(), Buttons::Ok, Icon::Exclamation, appTitle);
+    EXPECT_EQ(ports.messages->calls[1].title, QStringLiteral("DB changed"));
+    EXPECT_EQ(readSettings(), settingsText(good.path()));
+    ASSERT_TRUE(sharedVars::currentDatabase);
+    EXPECT_EQ(sharedVars::currentDatabase->path(), good.path());
+    expectUntouched();
+}
+
+TEST_F(ForeignDatabase, chosenWhileAnotherIsOpenLeavesTheSettingsNamingThatOne) {
+    testsupport::TempDatabase good;
+    writeSettings(settingsText(good.path()));
+    window.initForm();
+    ASSERT_TRUE(sharedVars::currentDatabase);
+    ports.messages->calls.clear();
+    ports.files->answer(database.path());
+    ports.files->answer(QString()); // cancel
+
+    window.menuItem(QStringLiteral("menuDbLocat"))->trigger();
+
+    ASSERT_EQ(ports.messages->calls.size(), 1);
+    expectMessage(ports.messages->calls[0], refusal(), Buttons::Ok, Icon::Exclamation, appTitle);
+    EXPECT_EQ(readSettings(), settingsText(good.path()));
+    EXPECT_FALSE(sharedVars::currentDatabase);
+    EXPECT_EQ(window.statusPanelText(2), QString());
+    expectUntouched();
+}
+
+// An architecture database whose upgrade fails: a table "organisation" in other letter case takes
+// the name of the Organisational table.
 class SchemaUpgradeFailure : public StartUp {
 protected:
     void SetUp() override {
         StartUp::SetUp();
+        database.open()->execute(QStringLiteral("CREATE TABLE organisation (x)"));
         writeSettings(settingsText(database.path()));
     }
     // The index of the "Unexpected Problem" box, after the upgrade's own critical boxes.
@@ -300,7 +372,7 @@ protected:
         return -1;
     }
 
-    testsupport::TempDatabase database{testsupport::TempDatabase::Kind::Empty};
+    testsupport::TempDatabase database;
 };
 
 TEST_F(SchemaUpgradeFailure, noLetsTheOpenFinish) {

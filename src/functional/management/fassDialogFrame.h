@@ -9,6 +9,9 @@
 // their chooser's entries, the status panel, and the hand-over to the first selection step.
 namespace fassDialogFrame {
 
+// What the Open and Delete dialogs list, as their message names it when the list cannot be read.
+inline const QString listed = QStringLiteral("Functional Viewpoints");
+
 // The Viewpoints as entries of the dialog frame's chooser, each carrying its identifier.
 QList<viewpointDialog::Entry> chooserEntries(const QList<fassManagement::ViewpointEntry>& viewpoints);
 

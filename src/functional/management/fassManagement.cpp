@@ -39,7 +39,10 @@ QList<ViewpointEntry> readViewpoints(bool skipNullNames) {
         }
         rs.close();
     } catch (const db::Error&) {
-        // The list holds what was read before the failure.
+        // The list holds what was read before the failure; with nothing read, the dialog has no list
+        // to show and must say why rather than that there are no Viewpoints.
+        if (entries.isEmpty())
+            throw;
     }
     return entries;
 }

@@ -23,7 +23,7 @@ struct PhysicalViewpoint {
 };
 
 // Every Functional Viewpoint, in name order, an empty name read as the empty text. A failure while
-// reading ends the list with what was read so far.
+// reading ends the list with what was read so far, and is raised when nothing was read.
 QList<ViewpointEntry> viewpointsToOpen();
 // The same for the Delete dialog, which leaves out the Viewpoints that have no name at all.
 QList<ViewpointEntry> viewpointsToDelete();

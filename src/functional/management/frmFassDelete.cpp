@@ -53,15 +53,11 @@ void frmFassDelete::initForm() {
     placeAt(900, 1300);
     show();
     mainWindowPort::setViewpointMenusEnabled(false);
-    if (!fillViewpointChooser(cmbSource,
-                              fassDialogFrame::chooserEntries(fassManagement::viewpointsToDelete()),
-                              [this](int index) { showDescription(index); })) {
+    if (!fillChooserOrClose(
+            cmbSource, [] { return fassDialogFrame::chooserEntries(fassManagement::viewpointsToDelete()); },
+            [this](int index) { showDescription(index); }, fassDialogFrame::listed,
+            QStringLiteral("No Functional Viewpoints to delete")))
         btnOk->setEnabled(false);
-        ports::message(QStringLiteral("No Functional Viewpoints to delete"), ports::Buttons::Ok,
-                       ports::Icon::Exclamation);
-        mainWindowPort::setViewpointMenusEnabled(true);
-        unload();
-    }
 }
 
 void frmFassDelete::showDescription(int index) {

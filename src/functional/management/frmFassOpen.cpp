@@ -92,15 +92,10 @@ void frmFassOpen::initForm(const QString& coming) {
 }
 
 bool frmFassOpen::fillViewpointList() {
-    if (!fillViewpointChooser(cmbSource, fassDialogFrame::chooserEntries(fassManagement::viewpointsToOpen()),
-                              [this](int index) { showDetails(index); })) {
-        ports::message(QStringLiteral("No Functional Viewpoints to open"), ports::Buttons::Ok,
-                       ports::Icon::Exclamation);
-        mainWindowPort::setViewpointMenusEnabled(true);
-        unload();
-        return false;
-    }
-    return true;
+    return fillChooserOrClose(
+        cmbSource, [] { return fassDialogFrame::chooserEntries(fassManagement::viewpointsToOpen()); },
+        [this](int index) { showDetails(index); }, fassDialogFrame::listed,
+        QStringLiteral("No Functional Viewpoints to open"));
 }
 
 void frmFassOpen::showDetails(int index) {

@@ -12,6 +12,7 @@ viewpointChooserDesign design(const QString& windowName, const QString& caption,
     d.caption = caption;
     d.okCaption = okCaption;
     d.nothingToListMessage = nothingToListMessage;
+    d.listed = QStringLiteral("Physical Viewpoints");
     d.description = [](const QVariant& id) {
         return passManagement::physicalViewpointDescription(id.toLongLong());
     };

@@ -202,9 +202,12 @@ void allocationStepWindow::onKey(allocationGrid* grid, allocation::Key key) {
         if (row < 0)
             return;
         if (key == allocation::Key::Paste && m_copyBuffer.cell &&
-            m_copyBuffer.cell->locationId != grid->cellAt(row).locationId &&
-            !mayAllocate(grid->elementId(row), *m_copyBuffer.cell))
-            return;
+            m_copyBuffer.cell->locationId != grid->cellAt(row).locationId) {
+            // The test reads the database: a failure there is one of the paste, and said as such.
+            bool may = false;
+            if (!stored([&] { may = mayAllocate(grid->elementId(row), *m_copyBuffer.cell); }) || !may)
+                return;
+        }
         const allocation::ElementRow element = grid->rowAt(row);
         allocation::KeyOutcome outcome;
         if (!stored([&] { outcome = allocation::applyKey(*m_step, key, element, m_copyBuffer); }))

@@ -75,13 +75,10 @@ void newViewpointDialog::initForm() {
 }
 
 bool newViewpointDialog::fillOrClose() {
-    if (fillViewpointChooser(m_cmbSource, entriesOf(passManagement::completeFunctionalViewpoints()),
-                             [this](int index) { showFunctionalViewpoint(index); }))
-        return true;
-    ports::message(m_design.noCompleteFunctionalMessage, ports::Buttons::Ok, ports::Icon::Exclamation);
-    mainWindowPort::setViewpointMenusEnabled(true);
-    unload();
-    return false;
+    return fillChooserOrClose(
+        m_cmbSource, [] { return entriesOf(passManagement::completeFunctionalViewpoints()); },
+        [this](int index) { showFunctionalViewpoint(index); },
+        QStringLiteral("complete Functional Viewpoints"), m_design.noCompleteFunctionalMessage);
 }
 
 void newViewpointDialog::showFunctionalViewpoint(int index) {

@@ -56,12 +56,9 @@ bool viewpointChooserDialog::showWith(const Lister& list) {
 
 bool viewpointChooserDialog::fillOrClose() {
     m_associatedFvp->clear();
-    if (!fillViewpointChooser(m_cmbSource, m_list(), [this](int index) { showEntry(index); })) {
-        ports::message(m_design.nothingToListMessage, ports::Buttons::Ok, ports::Icon::Exclamation);
-        closeWithMenusOn();
-        return false;
-    }
-    return true;
+    return fillChooserOrClose(
+        m_cmbSource, m_list, [this](int index) { showEntry(index); }, m_design.listed,
+        m_design.nothingToListMessage);
 }
 
 void viewpointChooserDialog::showEntry(int index) {

@@ -20,6 +20,8 @@ struct viewpointChooserDesign {
     QString okCaption; // "&OK", "&Delete"
     // The message, and the dialog closes, when there is nothing to list.
     QString nothingToListMessage;
+    // What it lists, as the message names it when the list cannot be read ("Physical Viewpoints").
+    QString listed;
     // The description and the "Based on ..." text of a listed Viewpoint, by its identifier.
     std::function<QString(const QVariant& id)> description;
     std::function<QString(const QVariant& id)> basedOn;

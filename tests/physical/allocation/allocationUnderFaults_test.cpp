@@ -330,6 +330,8 @@ const PasteStep kOrganisations{
 struct PasteCase {
     const PasteStep* step;
     Fault fault;
+    // A write lock that shuts out readers too, as another program holding the file exclusively.
+    bool exclusive = false;
 };
 
 class PasteUnderFaults : public orgTest::OrgWindowTest, public ::testing::WithParamInterface<PasteCase> {
@@ -368,7 +370,7 @@ protected:
 };
 
 TEST_P(PasteUnderFaults, APasteWritesNothingAndSaysWhy) {
-    const auto [s, fault] = GetParam();
+    const auto [s, fault, exclusive] = GetParam();
     const PasteStep& step = *s;
     step.open();
     QMdiSubWindow* w = window(step.window);
@@ -384,10 +386,12 @@ TEST_P(PasteUnderFaults, APasteWritesNothingAndSaysWhy) {
     key(g, Qt::Key_C, Qt::ControlModifier);
     clickRow(g, target);
     OtherProgram other(temp.path());
+    // Under an exclusive lock nothing can be read: the rows are taken before it.
+    QStringList before = stored(step);
     switch (fault) {
     case Fault::WriteLock:
         testsupport::shortenBusyTimeout(*database);
-        ASSERT_TRUE(other.holdWriteLock());
+        ASSERT_TRUE(exclusive ? other.run(QStringLiteral("BEGIN EXCLUSIVE")) : other.holdWriteLock());
         break;
     case Fault::ViewpointGone:
         ASSERT_TRUE(other.run(QString::fromLatin1(step.viewpointGone).arg(viewpoint)));
@@ -400,10 +404,14 @@ TEST_P(PasteUnderFaults, APasteWritesNothingAndSaysWhy) {
     case Fault::BaseGone:
         FAIL() << "not a case here";
     }
-    const QStringList before = stored(step);
+    if (!exclusive)
+        before = stored(step);
     key(g, Qt::Key_V, Qt::ControlModifier);
     const auto calls = ports.messages->calls;
     ports.messages->calls.clear();
+    if (exclusive) {
+        ASSERT_TRUE(other.release());
+    }
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(stored(step), before);
     EXPECT_EQ(database->transactionDepth(), 0);
@@ -422,9 +430,11 @@ TEST_P(PasteUnderFaults, APasteWritesNothingAndSaysWhy) {
         EXPECT_EQ(calls.first().icon, step.locationGoneIcon);
     } else {
         EXPECT_EQ(calls.first().icon, Icon::Critical);
-        EXPECT_TRUE(calls.first().text.startsWith(kStoreFailed));
+        EXPECT_TRUE(calls.first().text.startsWith(kStoreFailed)) << calls.first().text.toStdString();
         EXPECT_TRUE(calls.first().text.contains(QStringLiteral("database is locked")));
-        ASSERT_TRUE(other.release());
+        if (!exclusive) {
+            ASSERT_TRUE(other.release());
+        }
     }
     EXPECT_EQ(column(g, 1).at(target), kNotAllocated);
     EXPECT_NE(window(step.window), nullptr);
@@ -434,14 +444,17 @@ INSTANTIATE_TEST_SUITE_P(Steps, PasteUnderFaults,
                          ::testing::Values(PasteCase{&kModules, Fault::WriteLock},
                                            PasteCase{&kModules, Fault::ViewpointGone},
                                            PasteCase{&kModules, Fault::RowGone},
+                                           PasteCase{&kModules, Fault::WriteLock, true},
                                            PasteCase{&kOrganisations, Fault::WriteLock},
+                                           PasteCase{&kOrganisations, Fault::WriteLock, true},
                                            PasteCase{&kOrganisations, Fault::ViewpointGone},
                                            PasteCase{&kOrganisations, Fault::RowGone}),
                          [](const ::testing::TestParamInfo<PasteCase>& info) {
                              std::string name = std::string(info.param.step->label) + "_";
                              switch (info.param.fault) {
                              case Fault::WriteLock:
-                                 return name + "WhileAnotherProgramWrites";
+                                 return name + (info.param.exclusive ? "WhileAnotherProgramHoldsTheFile"
+                                                                     : "WhileAnotherProgramWrites");
                              case Fault::ViewpointGone:
                                  return name + "AfterTheViewpointWasDeleted";
                              case Fault::RowGone:

@@ -578,4 +578,77 @@ std::string kindName(const ::testing::TestParamInfo<const Kind*>& info) {
 INSTANTIATE_TEST_SUITE_P(Kinds, DialogsUnderFaults, ::testing::Values(&kPhysical, &kOrganisational),
                          kindName);
 
+// ---- A list that cannot be read ------------------------------------------------------------------
+
+// A New, Open or Delete dialog of any kind, the table that its list reads, and what the dialog names.
+struct ListingDialog {
+    const char* menu;
+    const char* dialog;
+    const char* listed;
+    const char* table;
+};
+
+const ListingDialog kListingDialogs[] = {
+    {"menuOpenFA", "frmFassOpen", "Functional Viewpoints", "ArchitectureSubset"},
+    {"menuDelFA", "frmFassDelete", "Functional Viewpoints", "ArchitectureSubset"},
+    {"menuNewPA", "frmPassNew", "complete Functional Viewpoints", "ArchitectureSubset"},
+    {"menuOpenPA_complete", "frmPassOpen", "Physical Viewpoints", "PhysicalSystem"},
+    {"menuDelPA", "frmPassDelete", "Physical Viewpoints", "PhysicalSystem"},
+    {"menuNewOrg", "frmOrgNew", "complete Functional Viewpoints", "ArchitectureSubset"},
+    {"menuOpenOrg", "frmOrgOpen", "Organisational Viewpoints", "OrganisationSystem"},
+    {"menuDeleteOrg", "frmOrgDelete", "Organisational Viewpoints", "OrganisationSystem"},
+};
+
+// The table gone from the database, or another program holding the file exclusively.
+enum class Unreadable { TableMissing, ExclusiveLock };
+
+struct ListingCase {
+    ListingDialog dialog;
+    Unreadable cause;
+};
+
+std::vector<ListingCase> listingCases() {
+    std::vector<ListingCase> cases;
+    for (const ListingDialog& dialog : kListingDialogs)
+        for (const Unreadable cause : {Unreadable::TableMissing, Unreadable::ExclusiveLock})
+            cases.push_back({dialog, cause});
+    return cases;
+}
+
+std::string listingCaseName(const ::testing::TestParamInfo<ListingCase>& info) {
+    return std::string(info.param.dialog.dialog) +
+           (info.param.cause == Unreadable::TableMissing ? "_tableMissing" : "_exclusiveLock");
+}
+
+class UnreadableList : public BothKindsTest, public ::testing::WithParamInterface<ListingCase> {};
+
+TEST_P(UnreadableList, SaysWhatCouldNotBeListedAndWhyAndClosesWithTheMenusBack) {
+    const ListingDialog& d = GetParam().dialog;
+    addViewpoint(kPhysical, u"Depot"_s);
+    addViewpoint(kOrganisational, u"Depot"_s);
+    testsupport::shortenBusyTimeout(*database);
+    OtherProgram other(temp.path());
+    const bool missing = GetParam().cause == Unreadable::TableMissing;
+    if (missing)
+        database->execute(u"DROP TABLE "_s + QString::fromLatin1(d.table));
+    else
+        ASSERT_TRUE(other.run(u"BEGIN EXCLUSIVE"_s));
+
+    trigger(d.menu);
+
+    ASSERT_EQ(ports.messages->calls.size(), 1) << ports.messages->texts().join(u'|').toStdString();
+    const QString reason = missing ? u"The database has no table "_s + QString::fromLatin1(d.table) + u'.'
+                                   : u"5 - database is locked"_s;
+    EXPECT_EQ(ports.messages->calls.first().text,
+              u"The "_s + QString::fromLatin1(d.listed) +
+                  u" could not be read from the database, so this window closes.\n"_s + reason);
+    EXPECT_EQ(ports.messages->calls.first().icon, Icon::Critical);
+    EXPECT_EQ(ports.messages->calls.first().buttons, Buttons::Ok);
+    EXPECT_EQ(window(d.dialog), nullptr);
+    expectViewpointMenus(true);
+    other.release();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, UnreadableList, ::testing::ValuesIn(listingCases()), listingCaseName);
+
 } // namespace
