@@ -1,6 +1,7 @@
 #pragma once
 
 #include "physical/grid/listGridTable.h"
+#include "physical/grid/releasedKey.h"
 
 #include <QStringList>
 #include <QTableWidget>
@@ -41,5 +42,5 @@ protected:
 
 private:
     listGridTable::Table m_table;
-    int m_pressedKey = 0;
+    releasedKey m_key;
 };

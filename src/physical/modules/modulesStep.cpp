@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "data/sqlText.h"
+#include "physical/grid/storedText.h"
 #include "physical/wizard/rowGone.h"
 
 namespace modulesStep {
@@ -65,6 +66,12 @@ QString subSystemOf(const QString& moduleID) {
     return database()
         .scalar(QStringLiteral("SELECT subsystemID FROM Module WHERE moduleID = ?"), {moduleID})
         .toString();
+}
+
+QString nameRefusal(const QString& name) {
+    const storedText::Column column{QStringLiteral("Module"), QStringLiteral("name"), QStringLiteral("name")};
+    return storedText::holdsControlCharacter(name, column.lines) ? storedText::controlCharacterMessage(column)
+                                                                 : QString();
 }
 
 int nameSize() {
