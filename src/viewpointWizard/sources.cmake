@@ -6,6 +6,7 @@ list(APPEND TAVIK_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/wizard/viewpointWrite.cpp
     ${CMAKE_CURRENT_LIST_DIR}/grid/listGridTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/grid/listStepLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/grid/storedText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/elementTree/elementTree.cpp
     ${CMAKE_CURRENT_LIST_DIR}/elementTree/treeGridLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/allocation/allocationStep.cpp

@@ -256,6 +256,11 @@ protected:
         QString list;
         QStringList entries;
         bool stayedOpen = false;
+        // Where the focus stood once the answer was given: "txtName", the list's name, or empty.
+        QString focused;
+        // What the boxes held then.
+        QString nameAfter;
+        QString listAfter;
     };
     static void answerDialog(const DialogAnswer& answer, DialogSeen* seen = nullptr) {
         if (seen)
@@ -301,8 +306,15 @@ protected:
                 QTest::keyClick(list, Qt::Key_Return);
                 break;
             }
-            if (seen)
+            if (seen) {
                 seen->stayedOpen = dialog.isVisible();
+                QWidget* focus = dialog.focusWidget();
+                while (focus && focus != txtName && focus != list)
+                    focus = focus->parentWidget();
+                seen->focused = focus ? focus->objectName() : QString();
+                seen->nameAfter = txtName->text();
+                seen->listAfter = list->currentText();
+            }
             if (dialog.isVisible())
                 dialog.reject();
         });

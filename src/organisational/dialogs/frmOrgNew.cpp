@@ -6,8 +6,9 @@
 namespace {
 
 passManagement::Outcome createOrganisational(const QString& name, const QString& description,
-                                             const QString& baseID, const QString& baseName) {
-    switch (orgManagement::create(name, description, baseID, baseName)) {
+                                             const QString& baseID, const QString& baseName,
+                                             bool* descriptionRefused) {
+    switch (orgManagement::create(name, description, baseID, baseName, descriptionRefused)) {
     case orgManagement::Outcome::Refused:
         return passManagement::Outcome::Refused;
     case orgManagement::Outcome::NotStored:

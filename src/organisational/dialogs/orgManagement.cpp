@@ -4,6 +4,7 @@
 #include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "viewpointWizard/wizard/viewpointWrite.h"
+#include "viewpointWizard/grid/storedText.h"
 #include "platform/ports.h"
 
 namespace orgManagement {
@@ -15,13 +16,6 @@ using sharedVars::database;
 QString firstText(const QString& sql, const QVariantList& params) {
     db::Recordset rs = database().openRecordset(sql, db::RecordsetType::ForwardOnly, params);
     return lookups::getFieldValueAndClose(rs, QStringLiteral("value"));
-}
-
-// The defined size of OrganisationSystem.name; 0 when the definition gives none.
-int nameSize() {
-    const db::TableDef table = database().tableDef(QStringLiteral("OrganisationSystem"));
-    const db::Field* field = table.field(QStringLiteral("name"));
-    return field ? field->size : 0;
 }
 
 } // namespace
@@ -40,7 +34,8 @@ QString failedToInsertMessage(const QString& cleanedName) {
 }
 
 QString nameTooLongMessage(int size) {
-    return QStringLiteral("The name is too long .. max %1 characters").arg(size);
+    return storedText::tooLongMessage(
+        {QStringLiteral("OrganisationSystem"), QStringLiteral("name"), QStringLiteral("name")}, size);
 }
 
 QList<ViewpointEntry> organisationalViewpoints() {
@@ -71,20 +66,20 @@ QString basedOnText(qint64 organisationSystemID) {
 }
 
 Outcome create(const QString& typedName, const QString& typedDescription, const QString& architectureSubsetID,
-               const QString& functionalName) {
-    auto refuse = [](const QString& text) {
+               const QString& functionalName, bool* descriptionRefused) {
+    auto refuse = [descriptionRefused](const QString& text, bool inDescription = false) {
+        if (descriptionRefused)
+            *descriptionRefused = inDescription;
         ports::message(text, ports::Buttons::Ok, ports::Icon::Exclamation);
         return Outcome::Refused;
     };
-    const QString name = passManagement::cleanName(typedName);
     // A name of blanks alone would be stored as an empty name, which the table does not take.
-    if (name.isEmpty())
-        return refuse(passManagement::emptyNameMessage);
+    const QString name = passManagement::cleanName(typedName);
     const QString description = passManagement::cleanDescription(typedDescription);
-    if (description.size() > passManagement::maximumDescriptionLength)
-        return refuse(passManagement::descriptionTooLongMessage);
-    if (const int size = nameSize(); size > 0 && name.size() > size)
-        return refuse(nameTooLongMessage(size));
+    if (const passManagement::TextRefusal why =
+            passManagement::newTextsRefusal(QStringLiteral("OrganisationSystem"), name, description);
+        !why.text.isEmpty())
+        return refuse(why.text, why.inDescription);
     if (lookups::OrganisationSystemAlreadyExists(name))
         return refuse(nameExistsMessage(name));
 

@@ -31,13 +31,12 @@ QString organisationalViewpointDescription(qint64 organisationSystemID);
 // "Based on " and the name of the Functional Viewpoint that the Organisational Viewpoint rests on.
 QString basedOnText(qint64 organisationSystemID);
 
-// What OK of New leads to: a refusal (the dialog stays as typed), no row (the dialog closes with the
-// menus on), or the new Viewpoint.
+// What OK of New leads to: a refusal (the dialog stays as typed),
+// no row (the dialog closes with the menus on), or the new Viewpoint.
 // BaseGone: the chosen Functional Viewpoint is no longer there to rest on (the list is out of date).
 enum class Outcome { Refused, NotStored, Created, BaseGone };
 
-// The checks of New in their order (a name blank after trimming, a description longer than 255
-// characters once cleaned, a name longer than the column holds, a name in use), then the new row on
+// The checks of New in their order (passManagement::newTextsRefusal, then a name in use), then the new row on
 // the chosen Functional Viewpoint, in one transaction that first makes sure the base is still
 // complete, read back by its counter. A row that cannot
 // be confirmed as a Viewpoint that the program can hold (an identifier from 1 to 32767) is taken back,
@@ -45,8 +44,9 @@ enum class Outcome { Refused, NotStored, Created, BaseGone };
 // as no value. Every refusal, the failure and the confirmation go through the message port. Only a
 // confirmed row becomes the current Organisational Viewpoint, with its base as the current Functional
 // Viewpoint, shown in the status bar.
+// After a refusal, descriptionRefused (where given) tells whether the description is the text to mend.
 Outcome create(const QString& typedName, const QString& typedDescription, const QString& architectureSubsetID,
-               const QString& functionalName);
+               const QString& functionalName, bool* descriptionRefused = nullptr);
 
 // Makes the Organisational Viewpoint with this identifier and name current, with the Functional
 // Viewpoint that it rests on, and shows it in the status bar. Throws db::Error for an identifier that

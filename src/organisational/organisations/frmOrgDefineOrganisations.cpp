@@ -33,13 +33,12 @@ listStepDesign design() {
     return d;
 }
 
-// Shows why the texts cannot be stored; false after a refusal.
-bool storable(organisationsStep::Write write, const QString& name, const QString& additionalComments) {
-    const QString refusal = organisationsStep::refusal(write, name, additionalComments);
-    if (refusal.isEmpty())
-        return true;
-    ports::message(refusal, ports::Buttons::Ok, ports::Icon::Exclamation);
-    return false;
+// The dialog refuses what the table cannot hold, keeping what was typed.
+void checkAs(frmOrgModifyOrganisation& dialog, organisationsStep::Write write) {
+    dialog.check = [write](const QString& name, const QString& additionalComments) {
+        const storedText::PairRefusal why = organisationsStep::refusal(write, name, additionalComments);
+        return modalEditDialog::Refusal{why.text, why.second};
+    };
 }
 
 } // namespace
@@ -58,8 +57,8 @@ void frmOrgDefineOrganisations::newEntry() {
     frmOrgModifyOrganisation dialog(organisationsStep::commentList(sharedVars::currentOrgOid), this);
     dialog.nome.clear();
     dialog.additionalComments.clear();
-    if (!dialog.showModally() ||
-        !storable(organisationsStep::Write::New, dialog.nome, dialog.additionalComments))
+    checkAs(dialog, organisationsStep::Write::New);
+    if (!dialog.showModally())
         return;
     writeEntry([&] {
         organisationsStep::insertOrganisation(sharedVars::currentOrgOid, dialog.nome,
@@ -71,8 +70,8 @@ void frmOrgDefineOrganisations::modifyEntry(int row) {
     frmOrgModifyOrganisation dialog(organisationsStep::commentList(sharedVars::currentOrgOid), this);
     dialog.nome = grid()->cell(row, Name);
     dialog.additionalComments = grid()->cell(row, AdditionalComments);
-    if (!dialog.showModally() ||
-        !storable(organisationsStep::Write::Modify, dialog.nome, dialog.additionalComments))
+    checkAs(dialog, organisationsStep::Write::Modify);
+    if (!dialog.showModally())
         return;
     // The cells change once the row is written; a failure leaves both as they were.
     const QString organisationID = grid()->cell(row, OrganisationId);

@@ -14,11 +14,10 @@ using sharedVars::database;
 const QString kItself =
     QStringLiteral("(SELECT organisationID FROM Organisation WHERE Organisation.organisationID = ?)");
 
-// The defined size of a column of Organisation; 0 when the definition gives none.
-int sizeOf(const db::TableDef& table, const QString& field) {
-    const db::Field* f = table.field(field);
-    return f ? f->size : 0;
-}
+const storedText::Column kName{QStringLiteral("Organisation"), QStringLiteral("name"),
+                               QStringLiteral("name")};
+const storedText::Column kComments{QStringLiteral("Organisation"), QStringLiteral("additionalComments"),
+                                   QStringLiteral("additional comments"), true};
 
 } // namespace
 
@@ -49,22 +48,20 @@ QStringList commentList(qint64 organisationSystemID) {
     return list;
 }
 
-QString refusal(Write write, const QString& name, const QString& additionalComments) {
-    const db::TableDef table = database().tableDef(QStringLiteral("Organisation"));
-    const int nameSize = sizeOf(table, QStringLiteral("name"));
-    const int commentsSize = sizeOf(table, QStringLiteral("additionalComments"));
+storedText::PairRefusal refusal(Write write, const QString& name, const QString& additionalComments) {
     if (name.isEmpty())
-        return QStringLiteral("The name of an Organisation cannot be empty");
-    if (nameSize > 0 && name.size() > nameSize)
-        return QStringLiteral("The name is too long .. max %1 characters").arg(nameSize);
+        return {QStringLiteral("The name of an Organisation cannot be empty")};
+    if (const QString nameRefusal = storedText::refusal(kName, name); !nameRefusal.isEmpty())
+        return {nameRefusal};
     // New stores the comments with one blank after them.
-    const QString stored = write == Write::New ? additionalComments + u' ' : additionalComments;
-    if (commentsSize > 0 && stored.size() > commentsSize)
-        return QStringLiteral("The additional comments are too long .. max %1 characters")
-            .arg(commentsSize - (write == Write::New ? 1 : 0));
-    if (stored.isEmpty())
-        return QStringLiteral("The additional comments cannot be empty: type at least one character (a "
-                              "blank will do)");
+    const int added = write == Write::New ? 1 : 0;
+    if (const QString commentsRefusal = storedText::refusal(kComments, additionalComments, added);
+        !commentsRefusal.isEmpty())
+        return {commentsRefusal, true};
+    if (additionalComments.isEmpty() && added == 0)
+        return {QStringLiteral("The additional comments cannot be empty: type at least one character (a "
+                               "blank will do)"),
+                true};
     return {};
 }
 

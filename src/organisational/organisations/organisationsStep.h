@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewpointWizard/grid/storedText.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,10 +20,10 @@ QList<QStringList> gridRows(qint64 organisationSystemID);
 QStringList commentList(qint64 organisationSystemID);
 
 // Why the name and comments cannot be stored as they would be (by New, which adds the blank, or by
-// Modify): a text longer than its column, or an empty text, which the Organisational tables do not
-// take; the empty text when they can.
+// Modify): a control character, a text longer than its column, or an empty text, which the
+// Organisational tables do not take; no message when they can.
 enum class Write { New, Modify };
-QString refusal(Write write, const QString& name, const QString& additionalComments);
+storedText::PairRefusal refusal(Write write, const QString& name, const QString& additionalComments);
 
 // The Organisation deleted meanwhile by another window of the program (rowGone).
 inline const QString organisationGoneMessage =

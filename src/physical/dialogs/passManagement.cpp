@@ -5,6 +5,7 @@
 #include "data/sharedVars.h"
 #include "data/tools.h"
 #include "viewpointWizard/wizard/viewpointWrite.h"
+#include "viewpointWizard/grid/storedText.h"
 #include "platform/ports.h"
 
 #include <QLocale>
@@ -126,19 +127,36 @@ QString cleanDescription(const QString& typed) {
     return tools::cleanForSQL(typed);
 }
 
+TextRefusal newTextsRefusal(const QString& table, const QString& name, const QString& description) {
+    const storedText::Column nameColumn{table, QStringLiteral("name"), QStringLiteral("name")};
+    const storedText::Column descriptionColumn{table, QStringLiteral("description"),
+                                               QStringLiteral("description"), false,
+                                               storedText::Lines::Several};
+    // A name of blanks alone would be stored as an empty name.
+    if (name.isEmpty())
+        return {emptyNameMessage};
+    if (storedText::holdsControlCharacter(name, nameColumn.lines))
+        return {storedText::controlCharacterMessage(nameColumn)};
+    if (description.size() > maximumDescriptionLength)
+        return {descriptionTooLongMessage, true};
+    if (storedText::holdsControlCharacter(description, descriptionColumn.lines))
+        return {storedText::controlCharacterMessage(descriptionColumn), true};
+    return {storedText::refusal(nameColumn, name)};
+}
+
 Outcome create(const QString& typedName, const QString& typedDescription, const QString& architectureSubsetID,
-               const QString& functionalName) {
-    auto refuse = [](const QString& text) {
+               const QString& functionalName, bool* descriptionRefused) {
+    auto refuse = [descriptionRefused](const QString& text, bool inDescription = false) {
+        if (descriptionRefused)
+            *descriptionRefused = inDescription;
         ports::message(text, ports::Buttons::Ok, ports::Icon::Exclamation);
         return Outcome::Refused;
     };
     const QString name = cleanName(typedName);
-    // A name of blanks alone would be stored as an empty name.
-    if (name.isEmpty())
-        return refuse(emptyNameMessage);
     const QString description = cleanDescription(typedDescription);
-    if (description.size() > maximumDescriptionLength)
-        return refuse(descriptionTooLongMessage);
+    if (const TextRefusal why = newTextsRefusal(QStringLiteral("PhysicalSystem"), name, description);
+        !why.text.isEmpty())
+        return refuse(why.text, why.inDescription);
     if (lookups::PhysicalSystemAlreadyExists(name))
         return refuse(nameExistsMessage(name));
 

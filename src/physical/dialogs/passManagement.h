@@ -63,22 +63,33 @@ bool descriptionIsGenerated(const QString& description, const QString& lastGener
 QString cleanName(const QString& typed);
 QString cleanDescription(const QString& typed);
 
-// What OK of New leads to; BaseGone: the chosen Functional Viewpoint is no longer there to rest on
-// (the list is out of date).
+// What OK of New leads to; BaseGone: the chosen Functional Viewpoint is no longer there to rest
+// on (the list is out of date).
 enum class Outcome { Refused, NotStored, Created, BaseGone };
+
+// The refusal of the cleaned name and description of a new Viewpoint stored in that table (its name
+// and description columns), in the order of New's checks: an empty name, a control character in the
+// name, a description longer than 255 characters, a control character in it other than line breaks
+// and tabs, a name longer than the column holds; no message when they can be stored. The name in use
+// is each kind's own test, after these.
+struct TextRefusal {
+    QString text;
+    bool inDescription = false;
+};
+TextRefusal newTextsRefusal(const QString& table, const QString& name, const QString& description);
 
 // Whether the Functional Viewpoint is in the database with status 9 or more.
 bool baseIsComplete(const QString& architectureSubsetID);
 
-// The checks of New in their order (a blank name, a description longer than 255 characters once
-// cleaned, a name in use), then the new row with status 1 on the chosen Functional Viewpoint, in one
-// transaction that first makes sure the base is still complete, read back by its counter: a row that
-// cannot be confirmed as a Viewpoint that the program can hold (an identifier from 1 to 32767) is
-// taken back and reported. Every refusal and the confirmation go
-// through the message port. Only a confirmed row becomes the current Physical Viewpoint, with its base
-// as the current Functional Viewpoint, shown in the status bar.
+// The checks of New in their order (newTextsRefusal, then a name in use), then the new row with status 1 on
+// the chosen Functional Viewpoint, in one transaction that first makes sure the base is still complete, read
+// back by its counter: a row that cannot be confirmed as a Viewpoint that the program can hold (an identifier
+// from 1 to 32767) is taken back and reported. Every refusal and the confirmation go through the message
+// port. Only a confirmed row becomes the current Physical Viewpoint, with its base as the current Functional
+// Viewpoint, shown in the status bar. After a refusal, descriptionRefused (where given) tells whether the
+// description is the text to mend.
 Outcome create(const QString& typedName, const QString& typedDescription, const QString& architectureSubsetID,
-               const QString& functionalName);
+               const QString& functionalName, bool* descriptionRefused = nullptr);
 
 // Makes the Physical Viewpoint with this identifier and name current, with the Functional Viewpoint
 // that it rests on, and shows it in the status bar. Throws db::Error for an identifier that the

@@ -21,7 +21,7 @@ public:
 
 protected:
     void fillList() override { CaricaCmb(); }
-    bool accepts(const QString& name, const QString& listText) override;
+    Refusal refusal(const QString& name, const QString& listText) override;
     void confirmed() override;
 
 private:

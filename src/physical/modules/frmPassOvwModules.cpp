@@ -51,12 +51,12 @@ bool frmPassOvwModules::ModuleAlreadyExists(const QString& name, int exceptRow) 
     return false;
 }
 
-bool frmPassOvwModules::refusedAsTaken(const QString& name, int exceptRow) const {
-    if (!ModuleAlreadyExists(name, exceptRow))
-        return false;
-    ports::message(QStringLiteral("Module ") + name + QStringLiteral(" already exists"), ports::Buttons::Ok,
-                   ports::Icon::Exclamation);
-    return true;
+QString frmPassOvwModules::nameRefusal(const QString& name, int exceptRow) const {
+    if (const QString refusal = modulesStep::nameRefusal(name); !refusal.isEmpty())
+        return refusal;
+    if (ModuleAlreadyExists(name, exceptRow))
+        return QStringLiteral("Module ") + name + QStringLiteral(" already exists");
+    return {};
 }
 
 QList<QStringList> frmPassOvwModules::readRows() {
@@ -73,15 +73,16 @@ void frmPassOvwModules::newEntry() {
     dialog.nome.clear();
     dialog.subsystem = allocation::notAllocated;
     dialog.allocationId.clear();
+    // Refused in the dialog, which keeps what was typed.
+    dialog.check = [this](const QString& name, const QString&) {
+        return modalEditDialog::Refusal{nameRefusal(name, -1)};
+    };
     if (!dialog.showModally())
         return;
-    if (refusedAsTaken(dialog.nome, -1))
-        refreshGrid();
-    else
-        writeEntry([&] {
-            viewpointWrite::writeUnder(currentViewpoint(),
-                                       [&] { modulesStep::insertModule(dialog.nome, dialog.allocationId); });
-        });
+    writeEntry([&] {
+        viewpointWrite::writeUnder(currentViewpoint(),
+                                   [&] { modulesStep::insertModule(dialog.nome, dialog.allocationId); });
+    });
 }
 
 void frmPassOvwModules::modifyEntry(int row) {
@@ -96,16 +97,16 @@ void frmPassOvwModules::modifyEntry(int row) {
         if (subSystem.id == dialog.allocationId)
             dialog.subsystem = subSystem.label;
     }
+    dialog.check = [this, row](const QString& name, const QString&) {
+        return modalEditDialog::Refusal{nameRefusal(name, row)};
+    };
     if (!dialog.showModally())
         return;
-    if (refusedAsTaken(dialog.nome, row))
-        refreshGrid();
-    else
-        writeEntry([&] {
-            viewpointWrite::writeUnder(currentViewpoint(), [&] {
-                modulesStep::updateModule(moduleID, dialog.nome, dialog.allocationId);
-            });
+    writeEntry([&] {
+        viewpointWrite::writeUnder(currentViewpoint(), [&] {
+            modulesStep::updateModule(moduleID, dialog.nome, dialog.allocationId);
         });
+    });
 }
 
 void frmPassOvwModules::deleteEntry(int row) {

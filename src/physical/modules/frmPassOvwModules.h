@@ -28,8 +28,9 @@ private:
     void beforeFill() override;
     void submit() override;
 
-    // The dialog's answer stored, unless another listed Module bears the name.
-    bool refusedAsTaken(const QString& name, int exceptRow) const;
+    // Why the dialog may not take the name: a control character, or another listed Module bears it
+    // (exceptRow: the row being modified, -1 for New); the empty text when it may.
+    QString nameRefusal(const QString& name, int exceptRow) const;
 
     int m_rememberedStatus = -1;
 };

@@ -4,6 +4,7 @@
 #include "data/sharedVars.h"
 #include "data/sqlText.h"
 #include "viewpointWizard/wizard/rowGone.h"
+#include "viewpointWizard/grid/storedText.h"
 
 namespace modulesStep {
 
@@ -65,6 +66,12 @@ QString subSystemOf(const QString& moduleID) {
     return database()
         .scalar(QStringLiteral("SELECT subsystemID FROM Module WHERE moduleID = ?"), {moduleID})
         .toString();
+}
+
+QString nameRefusal(const QString& name) {
+    const storedText::Column column{QStringLiteral("Module"), QStringLiteral("name"), QStringLiteral("name")};
+    return storedText::holdsControlCharacter(name, column.lines) ? storedText::controlCharacterMessage(column)
+                                                                 : QString();
 }
 
 int nameSize() {

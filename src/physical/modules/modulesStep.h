@@ -32,6 +32,9 @@ allocation::Resolution resolveSubSystem(const QList<allocation::Location>& subSy
 // The subsystemID of a Module, the empty text when there is no such Module.
 QString subSystemOf(const QString& moduleID);
 
+// Why a Module's name cannot be stored as typed (a control character), or the empty text.
+QString nameRefusal(const QString& name);
+
 // The most characters that Module.name holds, as the table defines it; 0 when it sets no bound.
 int nameSize();
 

@@ -32,6 +32,14 @@ listStepDesign design() {
     return d;
 }
 
+// The dialog refuses what the table cannot hold, keeping what was typed.
+void checkAs(frmModifySubSystem& dialog, subSystemsStep::Write write) {
+    dialog.check = [write](const QString& name, const QString& location) {
+        const storedText::PairRefusal why = subSystemsStep::refusal(write, name, location);
+        return modalEditDialog::Refusal{why.text, why.second};
+    };
+}
+
 } // namespace
 
 frmPassOverviewSubSys* frmPassOverviewSubSys::instance() {
@@ -48,6 +56,7 @@ void frmPassOverviewSubSys::newEntry() {
     frmModifySubSystem dialog(subSystemsStep::locationList(sharedVars::currentPassOid), this);
     dialog.nome.clear();
     dialog.location.clear();
+    checkAs(dialog, subSystemsStep::Write::New);
     if (!dialog.showModally())
         return;
     writeEntry(
@@ -58,6 +67,7 @@ void frmPassOverviewSubSys::modifyEntry(int row) {
     frmModifySubSystem dialog(subSystemsStep::locationList(sharedVars::currentPassOid), this);
     dialog.nome = grid()->cell(row, Name);
     dialog.location = grid()->cell(row, Location);
+    checkAs(dialog, subSystemsStep::Write::Modify);
     if (!dialog.showModally())
         return;
     const QString subsystemID = grid()->cell(row, SubsystemId);

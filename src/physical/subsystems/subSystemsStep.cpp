@@ -3,12 +3,24 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "viewpointWizard/wizard/viewpointWrite.h"
+#include "data/sqlText.h"
 
 namespace subSystemsStep {
 
 namespace {
 
 using sharedVars::database;
+
+const storedText::Column kName{QStringLiteral("SubSystem"), QStringLiteral("name"), QStringLiteral("name")};
+const storedText::Column kLocation{QStringLiteral("SubSystem"), QStringLiteral("location"),
+                                   QStringLiteral("location")};
+
+QString withoutTrailingBlanks(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
 
 const QString kModulesOf = QStringLiteral("(SELECT moduleID FROM Module WHERE Module.subsystemID = ?)");
 // The locations that go with a Sub-system: its Modules, and the Sub-system itself, where an element is
@@ -34,14 +46,36 @@ QList<QStringList> gridRows(qint64 physicalSystemID) {
 
 QStringList locationList(qint64 physicalSystemID) {
     QStringList list{undefinedLocation};
+    // Compared as the database compares text, once the trailing blanks are off.
+    QStringList seen{sqlText::nocaseKey(undefinedLocation)};
     db::Recordset rs = database().openRecordset(
-        QStringLiteral("SELECT DISTINCT location FROM SubSystem WHERE physicalSystemID = ?"
-                       " AND location IS NOT NULL AND location <> ? ORDER BY location"),
-        db::RecordsetType::Snapshot, {physicalSystemID, undefinedLocation});
-    for (; !rs.eof(); rs.moveNext())
-        list.append(rs.text(QStringLiteral("location")));
+        QStringLiteral("SELECT location FROM SubSystem WHERE physicalSystemID = ? AND location IS NOT NULL"
+                       " ORDER BY location"),
+        db::RecordsetType::Snapshot, {physicalSystemID});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString stored = rs.text(QStringLiteral("location"));
+        const QString trimmed = withoutTrailingBlanks(stored);
+        // A location of blanks alone stays as it is, not an entry that looks like none.
+        const QString shown = trimmed.isEmpty() ? stored : trimmed;
+        const QString key = sqlText::nocaseKey(shown);
+        if (seen.contains(key))
+            continue;
+        seen.append(key);
+        list.append(shown);
+    }
     rs.close();
     return list;
+}
+
+QString locationToStore(const QString& location) {
+    return location.endsWith(u' ') ? location : location + u' ';
+}
+
+storedText::PairRefusal refusal(Write write, const QString& name, const QString& location) {
+    if (const QString nameRefusal = storedText::refusal(kName, name); !nameRefusal.isEmpty())
+        return {nameRefusal};
+    const QString stored = write == Write::New ? locationToStore(location) : location;
+    return {storedText::refusal(kLocation, location, int(stored.size() - location.size())), true};
 }
 
 void insertSubSystem(qint64 physicalSystemID, const QString& name, const QString& location) {
@@ -49,7 +83,7 @@ void insertSubSystem(qint64 physicalSystemID, const QString& name, const QString
         database().execute(
             QStringLiteral("INSERT INTO SubSystem (subsystemID, name, location, physicalSystemID)"
                            " VALUES (?, ?, ?, ?)"),
-            {sharedVars::getNewSubSystemID(), name, location + u' ', physicalSystemID});
+            {sharedVars::getNewSubSystemID(), name, locationToStore(location), physicalSystemID});
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewpointWizard/grid/storedText.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,8 +17,20 @@ inline const QString undefinedLocation = QStringLiteral("undefined");
 // The grid's cells: a blank, subsystemID, physicalSystemID, name, location; by name.
 QList<QStringList> gridRows(qint64 physicalSystemID);
 
-// "undefined", then every other location that the Viewpoint's Sub-systems store, once, in order.
+// "undefined", then every other location that the Viewpoint's Sub-systems store, in order, each once
+// and without its trailing blanks: New stores a blank after a location, Modify does not, and "Yard",
+// "Yard " and "Yard  " are one place to the user.
 QStringList locationList(qint64 physicalSystemID);
+
+// The location as New stores it: followed by one blank, unless it already ends with one (an entry
+// chosen from the list of a New before).
+QString locationToStore(const QString& location);
+
+// Why the name and location cannot be stored as New (which may add the blank) or Modify would
+// store them: a control character, or more characters than their columns hold; the empty text when
+// they can. The dialog itself refuses empty texts, silently.
+enum class Write { New, Modify };
+storedText::PairRefusal refusal(Write write, const QString& name, const QString& location);
 
 // The Sub-system deleted meanwhile by another window of the program (rowGone).
 inline const QString subSystemGoneMessage =

@@ -87,6 +87,7 @@ void AllocationStep::readLocations() {
             location.label += detail.isEmpty() ? QStringLiteral(" (no ") + m_target.detailCaption + u')'
                                                : QStringLiteral(" (") + detail + u')';
         }
+        m_shownLabels.insert(location.id, location.label);
     }
 }
 
@@ -215,10 +216,9 @@ void AllocationStep::store(const QString& elementId, const QString& newLocationI
     const bool hasNew = !newLocationId.isEmpty() && found.value(QStringLiteral("newPair")).toInt() != 0;
     found.close();
     if (!newLocationId.isEmpty() && !locationThere) {
-        const Cell gone = cellOf(newLocationId);
-        throw rowGone(
-            rowGone::What::Row,
-            locationGoneMessage.arg(m_target.locationNoun, gone.allocated() ? gone.label : newLocationId));
+        throw rowGone(rowGone::What::Row,
+                      locationGoneMessage.arg(m_target.locationNoun,
+                                              m_shownLabels.value(newLocationId, newLocationId)));
     }
     const QString pair =
         QStringLiteral(" WHERE elementID = ? AND ") + m_target.locationKey + QStringLiteral(" = ?");

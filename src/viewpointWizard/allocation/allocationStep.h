@@ -161,6 +161,9 @@ private:
     QList<Location> m_locations;
     // The index in m_locations of each location's identifier (the first, should two share one).
     QHash<QString, qsizetype> m_locationIndex;
+    // The label that each location showed when it was last read, kept once it has gone, so that a
+    // message about it names it as the user saw it rather than by its identifier.
+    QHash<QString, QString> m_shownLabels;
 };
 
 // Whether every row of a grid is allocated (the OK test of the allocation to Modules, which reads its

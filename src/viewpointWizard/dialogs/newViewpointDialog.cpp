@@ -111,11 +111,20 @@ void newViewpointDialog::onOk() {
         if (index < 0)
             return;
         // The entry's own identifier: the base is the Viewpoint chosen.
-        const passManagement::Outcome outcome =
-            m_design.create(m_txtName->text(), m_txtDescription->toPlainText(),
-                            m_cmbSource->itemData(index).toString(), m_cmbSource->itemText(index));
-        if (outcome == passManagement::Outcome::Refused)
+        bool descriptionRefused = false;
+        const passManagement::Outcome outcome = m_design.create(
+            m_txtName->text(), m_txtDescription->toPlainText(), m_cmbSource->itemData(index).toString(),
+            m_cmbSource->itemText(index), &descriptionRefused);
+        if (outcome == passManagement::Outcome::Refused) {
+            // Back to the box to mend, as typed.
+            if (descriptionRefused) {
+                m_txtDescription->setFocus();
+            } else {
+                m_txtName->setFocus();
+                m_txtName->selectAll();
+            }
             return;
+        }
         if (outcome == passManagement::Outcome::BaseGone) {
             // The name and description stay as typed for another base.
             fillOrClose();

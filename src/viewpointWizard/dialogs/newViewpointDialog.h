@@ -23,9 +23,10 @@ struct NewViewpointDesign {
     QString descriptionBox;
     QString noCompleteFunctionalMessage;
     // The checks, the new row and the messages of OK for the name, description and base Viewpoint
-    // (identifier and name) typed and chosen.
+    // (identifier and name) typed and chosen; after a refusal, whether the description is to mend.
     std::function<passManagement::Outcome(const QString& name, const QString& description,
-                                          const QString& baseID, const QString& baseName)>
+                                          const QString& baseID, const QString& baseName,
+                                          bool* descriptionRefused)>
         create;
     // Whether a row that could not be stored closes the dialog (with the menus back) or leaves it open.
     bool closeWhenNotStored = false;

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
+#include "viewpointWizard/grid/storedText.h"
 
 #include <QPair>
 
@@ -44,21 +45,11 @@ QList<QPair<QString, QString>> identifierColumns(ElementKind kind) {
     return columns;
 }
 
-// Characters as the engine counts them in its length limits (a character outside the basic plane
-// is one).
-int characters(const QString& text) {
-    return int(text.toUcs4().size());
-}
-
-// The defined size of a text column as the table definition gives it; 0 for no limit (a table or
-// column that is not there, or one of unlimited text).
+// Characters as the engine counts them in its length limits, and the defined size of a text column
+// (0 for no limit), as every stored text is measured.
+using storedText::characters;
 int fieldSize(const QString& table, const QString& field) {
-    db::Database& db = database();
-    if (!db.hasTable(table))
-        return 0;
-    const db::TableDef definition = db.tableDef(table);
-    const db::Field* column = definition.field(field);
-    return column && column->type == db::dbText ? column->size : 0;
+    return storedText::columnSize(table, field);
 }
 
 // The smallest of the sizes of the columns that must hold a copy's identifier; 0 when none limits it.
@@ -303,6 +294,13 @@ DataflowCopies copyDataflows(ElementKind kind, const QString& baseViewpointId, c
     }
     transaction.commit();
     return result;
+}
+
+QString suffixRefusal(const QString& suffix) {
+    const storedText::Column column{QString(), QString(), QStringLiteral("suffix")};
+    return storedText::holdsControlCharacter(suffix, column.lines)
+               ? storedText::controlCharacterMessage(column)
+               : QString();
 }
 
 QString suffixExistsMessage(const QString& suffix) {

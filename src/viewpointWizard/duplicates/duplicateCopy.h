@@ -113,6 +113,10 @@ inline const QString viewpointGoneMessage = QStringLiteral(
     "The %1 Viewpoint \"%2\" is no longer in the database (it may have been deleted in another "
     "window of the program), so the copy has not been made.");
 
+// Why the typed suffix cannot be used (a control character), before any copy is tried; the empty
+// text when it can.
+QString suffixRefusal(const QString& suffix);
+
 // The messages of a refused suffix (each shown with the exclamation icon, no title).
 QString suffixExistsMessage(const QString& suffix);
 QString nameTooLongMessage(const QString& suffix, int room);

@@ -228,6 +228,10 @@ void duplicatesWindow::onAdd() {
         const QString suffix = m_newSuffix->text();
         if (suffix.isEmpty())
             return;
+        if (const QString refusal = duplicateCopy::suffixRefusal(suffix); !refusal.isEmpty()) {
+            refuse(refusal);
+            return;
+        }
         // A copy that fails is rolled back whole: the lists stay as they were.
         writeStep(
             [&] {

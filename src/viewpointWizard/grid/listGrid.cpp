@@ -99,8 +99,7 @@ void listGrid::setVisibleColumnWidths(int gridWidthTwips) {
 void listGrid::keyPressEvent(QKeyEvent* event) {
     // Answered on release; the press must not move the current row or start anything else.
     if (isActionKey(event->key())) {
-        if (!event->isAutoRepeat())
-            m_pressedKey = event->key();
+        m_key.pressed(event);
         event->accept();
         return;
     }
@@ -108,14 +107,13 @@ void listGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void listGrid::keyReleaseEvent(QKeyEvent* event) {
-    // Only a key that went down here: the release of a key pressed in a dialog that has just closed
-    // is not the grid's.
-    if (event->isAutoRepeat() || !isActionKey(event->key()) || event->key() != m_pressedKey) {
+    // Only a key that went down here: the release of a key pressed in a dialog or message box that
+    // has just closed is not the grid's.
+    if (!isActionKey(event->key()) || !m_key.released(event)) {
         QTableWidget::keyReleaseEvent(event);
         return;
     }
     event->accept();
-    m_pressedKey = 0;
     if (isEnter(event->key()))
         Q_EMIT modifyRequested();
     else if (event->key() == Qt::Key_Delete)

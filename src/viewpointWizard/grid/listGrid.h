@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewpointWizard/grid/listGridTable.h"
+#include "viewpointWizard/grid/releasedKey.h"
 
 #include <QStringList>
 #include <QTableWidget>
@@ -41,5 +42,5 @@ protected:
 
 private:
     listGridTable::Table m_table;
-    int m_pressedKey = 0;
+    releasedKey m_key;
 };

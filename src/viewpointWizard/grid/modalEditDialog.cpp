@@ -1,6 +1,7 @@
 #include "viewpointWizard/grid/modalEditDialog.h"
 
 #include "platform/look.h"
+#include "platform/ports.h"
 #include "platform/windowTwips.h"
 
 #include <QComboBox>
@@ -99,11 +100,16 @@ void modalEditDialog::membersToControls() {
 }
 
 bool modalEditDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (keyEvent && (watched == m_txtName || watched == m_list)) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat() &&
-            (watched == m_txtName || watched == m_list)) {
-            tryOk();
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Enter confirms on its release, and only after its press here: the Enter that closed a
+            // refusal's message box must not confirm, and be refused, once more.
+            if (event->type() == QEvent::KeyPress)
+                m_enter.pressed(key);
+            else if (m_enter.released(key))
+                tryOk();
             return true;
         }
     }
@@ -115,13 +121,32 @@ void modalEditDialog::tryOk() {
     const QString second = m_list->currentText();
     if (name.isEmpty() || (m_design.listRequired && second.isEmpty()))
         return;
-    if (!accepts(name, second))
+    Refusal why = check ? check(name, second) : Refusal{};
+    if (why.text.isEmpty())
+        why = refusal(name, second);
+    if (!why.text.isEmpty()) {
+        refuse(why);
         return;
+    }
     nome = name;
     setSecondMember(second);
     bOK = true;
     confirmed();
     accept();
+}
+
+void modalEditDialog::refuse(const Refusal& why) {
+    ports::message(why.text, ports::Buttons::Ok, ports::Icon::Exclamation);
+    // Back to the box to mend, its text selected, so that typing goes where it is wanted.
+    const bool inList = why.inList || !m_txtName->isEnabled();
+    if (inList) {
+        m_list->setFocus();
+        if (QLineEdit* edit = m_list->lineEdit())
+            edit->selectAll();
+    } else {
+        m_txtName->setFocus();
+        m_txtName->selectAll();
+    }
 }
 
 void modalEditDialog::cancel() {

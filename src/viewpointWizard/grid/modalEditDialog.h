@@ -1,7 +1,11 @@
 #pragma once
 
+#include "viewpointWizard/grid/releasedKey.h"
+
 #include <QDialog>
 #include <QString>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -13,8 +17,9 @@ class QPushButton;
 // 1. the caller sets the public members (nome and the dialog's second member) and calls showModally;
 // 2. on loading the dialog fills its list, then puts the members into its controls;
 // 3. OK (the button, or Enter released in the name box or the list) does nothing, without a message,
-//    while the name or (where the list is required) the list's text is empty; otherwise it copies the
-//    texts, as typed, into the members, sets bOK and closes;
+//    while the name or (where the list is required) the list's text is empty; a text that the step
+//    cannot store is refused with a message, the dialog staying open as typed and the focus on the
+//    box to mend; otherwise it copies the texts, as typed, into the members, sets bOK and closes;
 // 4. Cancel, the close box and Escape set bOK to False and close;
 // 5. the caller reads bOK and, when True, the members, then lets the dialog go (one dialog per showing).
 class modalEditDialog : public QDialog {
@@ -24,6 +29,15 @@ public:
     bool bOK = false;
     // The name, or the element's identifier in an allocation dialog.
     QString nome;
+
+    // What OK refuses of the texts typed: the message (none: taken) and the box to mend.
+    struct Refusal {
+        QString text;
+        bool inList = false;
+    };
+    // Set by the caller: what the step's logic refuses (a control character, a text too long for its
+    // column, a name in use). Asked before the dialog's own refusal.
+    std::function<Refusal(const QString& name, const QString& listText)> check;
 
     // Loads the dialog (its list, then the members into its controls) and shows it modally; returns
     // bOK.
@@ -58,12 +72,12 @@ protected:
     // Puts the members into the controls; by default the name box takes nome and the list's text the
     // second member.
     virtual void membersToControls();
-    // Whether OK may take these texts (neither empty where it is required): a dialog that refuses shows
-    // why and stays open, with the members unchanged. By default every such pair is taken.
-    virtual bool accepts(const QString& name, const QString& listText) {
+    // The dialog's own refusal of these texts, once neither is empty where it is required and `check`
+    // has taken them; none by default.
+    virtual Refusal refusal(const QString& name, const QString& listText) {
         Q_UNUSED(name);
         Q_UNUSED(listText);
-        return true;
+        return {};
     }
     // After OK has copied the texts, before the dialog closes.
     virtual void confirmed() {}
@@ -74,6 +88,7 @@ protected:
 
 private:
     void tryOk();
+    void refuse(const Refusal& why);
     void cancel();
 
     Design m_design;
@@ -83,4 +98,5 @@ private:
     QComboBox* m_list = nullptr;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdCancel = nullptr;
+    releasedKey m_enter;
 };

@@ -187,6 +187,64 @@ TEST_F(OrgDialogsTest, NewRefusalsLeaveTheDialogOpenAsTyped) {
     EXPECT_EQ(count(QStringLiteral("OrganisationSystem WHERE name = ?"), {stored}), 1);
 }
 
+TEST_F(OrgDialogsTest, NewRefusesControlCharactersAndLongNamesInBothKindsWithTheFocusOnTheBoxToMend) {
+    const QString nameControl = QStringLiteral("The name holds a control character (such as NUL or Escape), "
+                                               "which cannot be stored: remove it first");
+    const QString descriptionControl =
+        QStringLiteral("The description holds a control character (such as NUL or Escape), which cannot be "
+                       "stored: remove it first");
+    struct Case {
+        QString name;
+        QString description;
+        QString message;
+        bool inDescription;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("A") + QChar(0) + QStringLiteral("B\001C\033D"), QString(), nameControl, false},
+        {QStringLiteral("Depot"), QStringLiteral("Bell") + QChar(7), descriptionControl, true},
+        {QString(300, u'n'), QString(), QStringLiteral("The name is too long .. max 60 characters"), false},
+        {QString(10000, u'n'), QString(), QStringLiteral("The name is too long .. max 60 characters"), false},
+        {QString(), QString(), QStringLiteral("You must to specify a name first!"), false},
+    };
+    for (const NewDialog& kind : {kPhysicalNew, kOrgNew}) {
+        SCOPED_TRACE(kind.window);
+        trigger(kind.item);
+        QMdiSubWindow* dialog = window(kind.window);
+        ASSERT_NE(dialog, nullptr);
+        auto* name = control<QLineEdit>(dialog, kind.nameBox);
+        auto* descr = control<QPlainTextEdit>(dialog, kind.descriptionBox);
+        for (const Case& c : cases) {
+            name->setText(c.name);
+            descr->setPlainText(c.description);
+            control<QPushButton>(dialog, "btnOk")->setFocus();
+            click(dialog, "btnOk");
+            expectMessages({{c.message, Buttons::Ok, Icon::Exclamation}});
+            EXPECT_EQ(window(kind.window), dialog);
+            EXPECT_EQ(name->text(), c.name);
+            EXPECT_EQ(descr->toPlainText(), c.description);
+            EXPECT_TRUE(c.inDescription ? descr->hasFocus() : name->hasFocus()) << c.message.toStdString();
+        }
+        // Line breaks and tabs are a description's own.
+        name->setText(QStringLiteral("Depot"));
+        descr->setPlainText(QStringLiteral("Two\nlines\tand a tab"));
+        click(dialog, "btnOk");
+        ASSERT_EQ(ports.messages->calls.size(), 1);
+        EXPECT_EQ(ports.messages->calls.first().icon, Icon::None);
+        ports.messages->calls.clear();
+        if (kind.window == kOrgNew.window)
+            quitOrganisationsStep();
+        else {
+            ports.messages->answer(Answer::Yes);
+            click(window("frmPassOverviewSubSys"), "btnQuit");
+            ports.messages->calls.clear();
+        }
+    }
+    EXPECT_EQ(count(QStringLiteral("PhysicalSystem WHERE name = 'Depot' AND description = ?"),
+                    {QStringLiteral("Two\nlines\tand a tab")}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("OrganisationSystem WHERE name = 'Depot'")), 1);
+}
+
 TEST_F(OrgDialogsTest, ARowThatCannotBeStoredIsReportedLeavesNothingAndTheRetryWorks) {
     database->execute(QStringLiteral("CREATE TRIGGER noDepot BEFORE INSERT ON OrganisationSystem BEGIN "
                                      "SELECT RAISE(ABORT, 'the catalogue is full'); END"));

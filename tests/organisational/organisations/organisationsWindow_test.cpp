@@ -174,6 +174,42 @@ TEST_F(OrganisationsWindowTest, WhatTheTableCannotHoldIsRefusedWithAMessageAndNo
     EXPECT_EQ(stored(), QStringList{QString(60, u'w') + u'|' + QString(255, u'c')});
 }
 
+TEST_F(OrganisationsWindowTest, AControlCharacterIsRefusedInTheDialogWhichKeepsTheTextsAndFocusesTheBox) {
+    addOrganisation(QStringLiteral("OrgW"), viewpoint, QStringLiteral("Workshop"), QStringLiteral("north "));
+    struct Case {
+        const char* button;
+        QString name;
+        QString comments;
+        QString message;
+        const char* focused;
+    };
+    const QList<Case> cases{
+        {"cmdNew", QStringLiteral("A") + QChar(0) + QStringLiteral("B"), QString(),
+         QStringLiteral("The name holds a control character (such as NUL or Escape), which cannot be stored: "
+                        "remove it first"),
+         "txtName"},
+        {"btnModify", QStringLiteral("Workshop"), QStringLiteral("north\x1b"),
+         QStringLiteral("The additional comments hold a control character (such as NUL or Escape), which "
+                        "cannot be stored: remove it first"),
+         "cmbAdditionalComments"},
+        {"btnModify", QStringLiteral("Workshop"), QString(256, u'c'),
+         QStringLiteral("The additional comments are too long .. max 255 characters"),
+         "cmbAdditionalComments"},
+    };
+    QMdiSubWindow* step = open();
+    for (const Case& c : cases) {
+        DialogSeen seen;
+        answerDialog({c.name, c.comments}, &seen);
+        click(step, c.button);
+        expectMessages({{c.message, Buttons::Ok, Icon::Exclamation}});
+        EXPECT_TRUE(seen.stayedOpen);
+        EXPECT_EQ(seen.focused, QString::fromLatin1(c.focused)) << c.message.toStdString();
+        EXPECT_EQ(seen.nameAfter, c.name);
+        EXPECT_EQ(seen.listAfter, c.comments);
+        EXPECT_EQ(stored(), QStringList{QStringLiteral("Workshop|north ")});
+    }
+}
+
 TEST_F(OrganisationsWindowTest, AnUpdateThatTheEngineRefusesKeepsDatabaseAndGridAlike) {
     addOrganisation(QStringLiteral("OrgW"), viewpoint, QStringLiteral("Workshop"), QStringLiteral("north "));
     database->execute(

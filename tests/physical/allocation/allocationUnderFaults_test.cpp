@@ -428,6 +428,11 @@ TEST_P(PasteUnderFaults, APasteWritesNothingAndSaysWhy) {
     if (fault == Fault::RowGone) {
         EXPECT_EQ(calls.first().text, step.locationGoneMessage);
         EXPECT_EQ(calls.first().icon, step.locationGoneIcon);
+        // The locations are read again without it; a second paste still names it as it was shown.
+        key(g, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(ports.messages->calls.size(), 1);
+        EXPECT_EQ(ports.messages->calls.first().text, step.locationGoneMessage);
+        ports.messages->calls.clear();
     } else {
         EXPECT_EQ(calls.first().icon, Icon::Critical);
         EXPECT_TRUE(calls.first().text.startsWith(kStoreFailed)) << calls.first().text.toStdString();

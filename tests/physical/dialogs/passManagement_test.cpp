@@ -82,7 +82,7 @@ TEST_F(PassManagementTest, TheLengthTestIsMadeOnTheStoredDescription) {
 
 TEST_F(PassManagementTest, NamesOfEveryKindAreStoredAsTyped) {
     for (const QString& name : {QStringLiteral("O'Brien's \"yard\""), QStringLiteral("50%_off"),
-                                QStringLiteral("Gare du Nord – Süd ÆØÅ"), QString(300, u'n')}) {
+                                QStringLiteral("Gare du Nord – Süd ÆØÅ"), QString(60, u'n')}) {
         ports.messages->calls.clear();
         ASSERT_EQ(create(name), Outcome::Created) << name.toStdString();
         EXPECT_EQ(ports.messages->texts(), QStringList{passManagement::insertedMessage(name)});

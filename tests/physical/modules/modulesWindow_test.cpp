@@ -140,6 +140,62 @@ TEST_F(ModulesWindow, ANameLongerThanTheColumnIsRefusedInTheDialog) {
     EXPECT_EQ(column(grid(step), 2), QStringList{longest});
 }
 
+TEST_F(ModulesWindow, EnterActsOnceAndARefusalKeepsTheDialogAsTypedWithTheFocusOnTheBoxToMend) {
+    addModule(u"ModT"_s, u"SubT"_s, u"Mast"_s);
+    addModule(u"ModY"_s, u"SubY"_s, u"Ramp"_s);
+    QMdiSubWindow* step = open();
+    // Enter in the name while no Sub-system is chosen: one message. The Enter that closes the message
+    // box goes down there, and only its release reaches the dialog, which is not the dialog's key.
+    bool stayedOpen = false;
+    QString focused;
+    whenDialogShows([&](QDialog& dialog) {
+        auto* txtName = dialog.findChild<QLineEdit*>(u"txtName"_s);
+        txtName->setText(u"Beacon"_s);
+        QTest::keyClick(txtName, Qt::Key_Return);
+        QTest::keyRelease(txtName, Qt::Key_Return);
+        QTest::keyRelease(dialog.findChild<QComboBox*>(), Qt::Key_Return);
+        stayedOpen = dialog.isVisible();
+        QWidget* focus = dialog.focusWidget();
+        while (focus && !qobject_cast<QComboBox*>(focus) && focus != txtName)
+            focus = focus->parentWidget();
+        focused = focus ? focus->objectName() : QString();
+        dialog.reject();
+    });
+    click(step, "cmdNew");
+    expectMessages({{kMustBelong, Buttons::Ok, Icon::Exclamation}});
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(focused, u"cmbSubSystem"_s);
+
+    // A name in use, or one that holds a control character, is refused in the dialog, as typed.
+    struct Case {
+        const char* button;
+        QString name;
+        QString message;
+    };
+    const QList<Case> cases{
+        {"cmdNew", u"Mast"_s, u"Module Mast already exists"_s},
+        {"cmdNew",
+         u"Be\x1b"
+         "acon"_s,
+         u"The name holds a control character (such as NUL or Escape), which cannot be stored: remove it "
+         "first"_s},
+        {"btnModify", QStringLiteral("A") + QChar(0) + u"B"_s,
+         u"The name holds a control character (such as NUL or Escape), which cannot be stored: remove it "
+         "first"_s},
+    };
+    for (const Case& c : cases) {
+        DialogSeen seen;
+        answerDialog({c.name, u"Yard"_s}, &seen);
+        click(step, c.button);
+        expectMessages({{c.message, Buttons::Ok, Icon::Exclamation}});
+        EXPECT_TRUE(seen.stayedOpen) << c.message.toStdString();
+        EXPECT_EQ(seen.focused, u"txtName"_s);
+        EXPECT_EQ(seen.nameAfter, c.name);
+        EXPECT_EQ(seen.listAfter, u"Yard"_s);
+    }
+    EXPECT_EQ(modulesTest::storedModules(*database), (QStringList{u"Mast>SubT"_s, u"Ramp>SubY"_s}));
+}
+
 TEST_F(ModulesWindow, ModifyRenamesOrMovesTheRowsModuleAndMovingDropsWhatTheNewSubSystemLacks) {
     allocate(u"1.2.1"_s, u"SubT"_s);
     allocate(u"1.2.9"_s, u"SubT"_s);

@@ -171,19 +171,105 @@ TEST_F(SubSystemsWindowTest, ModifyWritesExactlyTheTextsOfTheDialogToTheRowItCar
     expectNoMessage();
 }
 
-TEST_F(SubSystemsWindowTest, TheLocationListShowsEachStoredFormOnce) {
+TEST_F(SubSystemsWindowTest, TheLocationListShowsEachLocationOnceWithoutItsTrailingBlanks) {
     addSubSystem(QStringLiteral("Sub1"), viewpoint, QStringLiteral("a"), QStringLiteral("Yard "));
     addSubSystem(QStringLiteral("Sub2"), viewpoint, QStringLiteral("b"), QStringLiteral("Yard"));
     addSubSystem(QStringLiteral("Sub3"), viewpoint, QStringLiteral("c"), QStringLiteral("undefined"));
-    addSubSystem(QStringLiteral("Sub4"), viewpoint, QStringLiteral("d"), QStringLiteral("Yard"));
+    addSubSystem(QStringLiteral("Sub4"), viewpoint, QStringLiteral("d"), QStringLiteral("Yard  "));
+    addSubSystem(QStringLiteral("Sub6"), viewpoint, QStringLiteral("f"), QStringLiteral("undefined "));
+    addSubSystem(QStringLiteral("Sub7"), viewpoint, QStringLiteral("g"), QStringLiteral(" North gate "));
     const qint64 other = addPhysical(QStringLiteral("Other"));
     addSubSystem(QStringLiteral("Sub5"), other, QStringLiteral("e"), QStringLiteral("Elsewhere"));
     QMdiSubWindow* step = open();
     DialogSeen seen;
     answerDialog({{}, {}, Close::Cancel}, &seen);
     click(step, "cmdNew");
-    EXPECT_EQ(seen.entries,
-              (QStringList{QStringLiteral("undefined"), QStringLiteral("Yard"), QStringLiteral("Yard ")}));
+    // "undefined" first and once; blanks in front are the location's own.
+    EXPECT_EQ(seen.entries, (QStringList{QStringLiteral("undefined"), QStringLiteral(" North gate"),
+                                         QStringLiteral("Yard")}));
+}
+
+TEST_F(SubSystemsWindowTest, NewAddsTheBlankAfterALocationOnlyWhereItHasNone) {
+    QMdiSubWindow* step = open();
+    struct Case {
+        DialogAnswer answer;
+        QString stored;
+    };
+    // The entry as New stored it, picked again or typed again with its blank; "undefined" picked.
+    const QList<Case> cases{
+        {{QStringLiteral("A"), QStringLiteral("Regional TCC")}, QStringLiteral("Regional TCC ")},
+        {{QStringLiteral("B"), {}, Close::Ok, 1}, QStringLiteral("Regional TCC ")},
+        {{QStringLiteral("C"), QStringLiteral("Regional TCC ")}, QStringLiteral("Regional TCC ")},
+        {{QStringLiteral("D"), {}, Close::Ok, 0}, QStringLiteral("undefined ")},
+        {{QStringLiteral("E"), {}, Close::Ok, 0}, QStringLiteral("undefined ")},
+    };
+    for (const Case& c : cases) {
+        answerDialog(c.answer);
+        click(step, "cmdNew");
+        EXPECT_EQ(column(grid(step), Location).last(), c.stored) << c.answer.name->toStdString();
+    }
+    expectNoMessage();
+    EXPECT_EQ(count(QStringLiteral("SubSystem WHERE location = 'Regional TCC '")), 3);
+    EXPECT_EQ(count(QStringLiteral("SubSystem WHERE location = 'undefined '")), 2);
+    DialogSeen seen;
+    answerDialog({{}, {}, Close::Cancel}, &seen);
+    click(step, "cmdNew");
+    EXPECT_EQ(seen.entries, (QStringList{QStringLiteral("undefined"), QStringLiteral("Regional TCC")}));
+}
+
+TEST_F(SubSystemsWindowTest, TextsThatCannotBeStoredAreRefusedInTheDialogWhichKeepsThemAndFocusesTheBox) {
+    addSubSystem(QStringLiteral("SubA"), viewpoint, QStringLiteral("Tower"), QStringLiteral("north"));
+    const QString nul(QChar(0));
+    struct Case {
+        const char* button;
+        QString name;
+        QString location;
+        QString message;
+        const char* focused;
+    };
+    const QString nameControl =
+        QStringLiteral("The name holds a control character (such as NUL or Escape), which cannot be stored: "
+                       "remove it first");
+    const QString locationControl = QStringLiteral(
+        "The location holds a control character (such as NUL or Escape), which cannot be stored: remove it "
+        "first");
+    const QList<Case> cases{
+        {"cmdNew", QStringLiteral("A") + nul + QStringLiteral("B\001C\033D"), QStringLiteral("Yard"),
+         nameControl, "txtName"},
+        {"cmdNew", QStringLiteral("Gate"), QStringLiteral("Yard\tEast"), locationControl, "cmbLocation"},
+        {"btnModify", QStringLiteral("Two\nlines"), QStringLiteral("Yard"), nameControl, "txtName"},
+        {"btnModify", QStringLiteral("Gate"), QStringLiteral("Yard") + QChar(0x7f), locationControl,
+         "cmbLocation"},
+        {"cmdNew", QString(10000, u'n'), QStringLiteral("Yard"),
+         QStringLiteral("The name is too long .. max 255 characters"), "txtName"},
+        {"btnModify", QString(256, u'n'), QStringLiteral("Yard"),
+         QStringLiteral("The name is too long .. max 255 characters"), "txtName"},
+        // New adds the blank: 255 typed characters would be stored as 256.
+        {"cmdNew", QStringLiteral("Gate"), QString(255, u'l'),
+         QStringLiteral("The location is too long .. max 254 characters"), "cmbLocation"},
+        {"btnModify", QStringLiteral("Gate"), QString(256, u'l'),
+         QStringLiteral("The location is too long .. max 255 characters"), "cmbLocation"},
+    };
+    QMdiSubWindow* step = open();
+    for (const Case& c : cases) {
+        DialogSeen seen;
+        answerDialog({c.name, c.location}, &seen);
+        click(step, c.button);
+        expectMessages({{c.message, Buttons::Ok, Icon::Exclamation}});
+        EXPECT_TRUE(seen.stayedOpen) << c.message.toStdString();
+        EXPECT_EQ(seen.focused, QString::fromLatin1(c.focused)) << c.message.toStdString();
+        EXPECT_EQ(seen.nameAfter, c.name);
+        EXPECT_EQ(seen.listAfter, c.location);
+        EXPECT_EQ(stored(), QStringList{QStringLiteral("Tower|north")}) << c.message.toStdString();
+    }
+    // At the sizes themselves, and with a typed blank that New then does not double, both are stored.
+    answerDialog({QString(255, u'm'), QString(255, u'l')});
+    click(step, "btnModify");
+    answerDialog({QString(255, u'n'), QString(254, u'l') + u' '});
+    click(step, "cmdNew");
+    expectNoMessage();
+    EXPECT_EQ(stored(), (QStringList{QString(255, u'm') + u'|' + QString(255, u'l'),
+                                     QString(255, u'n') + u'|' + QString(254, u'l') + u' '}));
 }
 
 TEST_F(SubSystemsWindowTest, DeleteRemovesTheSubSystemWithWhatHangsOnItInOneGo) {
@@ -283,7 +369,8 @@ TEST_F(SubSystemsWindowTest, BadInputIsStoredAsTypedAndShownAsStored) {
         {QStringLiteral("O'Neil \"hub\""), QStringLiteral("it's here")},
         {QStringLiteral("50%_off"), QStringLiteral("_%")},
         {QStringLiteral("Überwachung ÆØÅ"), QStringLiteral("Straße")},
-        {QString(300, u'n'), QString(300, u'l')},
+        // As long as the columns hold, with the blank that New adds.
+        {QString(255, u'n'), QString(254, u'l')},
     };
     for (const auto& [name, location] : typed) {
         answerDialog({name, location});

@@ -13,8 +13,10 @@
 #include "physical/modules/frmPassOvwModules.h"
 #include "physical/modules/modulesStep.h"
 #include "physical/subsystems/frmPassOverviewSubSys.h"
+
 #include "physical/subsystems/subSystemsStep.h"
 #include "viewpointWizard/wizard/viewpointWrite.h"
+#include <QPlainTextEdit>
 
 #include <chrono>
 #include <thread>
@@ -140,7 +142,10 @@ struct StepAction {
     QString rowGoneMessage;
 };
 
-const QString kLongText = QString(10000, u'\x05D0'); // right-to-left letters, far beyond a page
+// The longest texts the SubSystem table holds (New adds a blank to the location), in right-to-left
+// letters with a quote, "%" and "_".
+const QString kSubName = u"'%_"_s + QString(252, u'\x05D0');
+const QString kSubLocation = u"\"%_"_s + QString(251, u'\x0645');
 
 void openSubSystems() {
     frmPassOverviewSubSys::instance()->initForm();
@@ -167,12 +172,12 @@ const QList<StepAction> kStepActions{
      openSubSystems,
      "cmdNew",
      false,
-     kLongText,
-     u"east"_s,
+     kSubName,
+     kSubLocation,
      {},
      {}},
-    {&kPhysical, "Sub-system Modify", "frmPassOverviewSubSys", openSubSystems, "btnModify", false, kLongText,
-     u"east"_s, kSubTGone, subSystemsStep::subSystemGoneMessage},
+    {&kPhysical, "Sub-system Modify", "frmPassOverviewSubSys", openSubSystems, "btnModify", false, kSubName,
+     kSubLocation, kSubTGone, subSystemsStep::subSystemGoneMessage},
     {&kPhysical,
      "Sub-system Delete",
      "frmPassOverviewSubSys",
@@ -482,13 +487,24 @@ TEST_F(PhysicalDialogsUnderFaults, NewUnderALockOrOnAFullDiskStoresNothingAndSta
         trigger("menuNewPA");
         QMdiSubWindow* dialog = window("frmPassNew");
         ASSERT_NE(dialog, nullptr);
-        // A name far beyond a page, so that the full disk has to refuse it.
-        const QString name = QString(10000, u'\x0645');
+        // The longest name and description the table holds, so that the full disk has to refuse them.
+        const QString name = QString(60, u'\x0645');
         control<QLineEdit>(dialog, "txtPassName")->setText(name);
+        control<QPlainTextEdit>(dialog, "txtPassDescr")->setPlainText(QString(255, u'\x05D0'));
         OtherProgram other(temp.path());
+        int fillers = 0;
         if (fullDisk) {
             database->execute(u"VACUUM"_s);
             testsupport::fillTheDisk(*database);
+            // A row that the columns hold is far below a page: the table's own pages are filled with
+            // rows of that size first, by another writer that the dialog does not know of.
+            try {
+                for (;; ++fillers)
+                    database->execute(
+                        u"INSERT INTO PhysicalSystem (name, description, status) VALUES (?, ?, 1)"_s,
+                        {u"filler %1 "_s.arg(fillers) + QString(50, u'\x0645'), QString(255, u'\x05D0')});
+            } catch (const db::Error&) {
+            }
         } else {
             ASSERT_TRUE(other.holdWriteLock());
         }
@@ -499,7 +515,8 @@ TEST_F(PhysicalDialogsUnderFaults, NewUnderALockOrOnAFullDiskStoresNothingAndSta
         EXPECT_EQ(ports.messages->calls.first().icon, Icon::Critical);
         ports.messages->calls.clear();
         other.release();
-        EXPECT_EQ(count(u"PhysicalSystem"_s), 0);
+        EXPECT_EQ(count(u"PhysicalSystem"_s), fillers);
+        database->execute(u"DELETE FROM PhysicalSystem"_s);
         EXPECT_EQ(window("frmPassNew"), dialog);
         EXPECT_EQ(control<QLineEdit>(dialog, "txtPassName")->text(), name);
         EXPECT_LT(sharedVars::currentPassOid, 1);
