@@ -7,6 +7,8 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <optional>
 
@@ -120,4 +122,14 @@ bool childWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_client && event->type() == QEvent::Resize)
         layOut();
     return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void childWindow::showEvent(QShowEvent* event) {
+    QMdiSubWindow::showEvent(event);
+    // Tab and Shift+Tab leave a multi-line box as they leave every other box: a name or a description
+    // has no use for a tab character, and a keyboard user would be caught in the box.
+    for (QPlainTextEdit* box : m_client->findChildren<QPlainTextEdit*>())
+        box->setTabChangesFocus(true);
+    for (QTextEdit* box : m_client->findChildren<QTextEdit*>())
+        box->setTabChangesFocus(true);
 }

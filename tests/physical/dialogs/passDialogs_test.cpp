@@ -71,6 +71,13 @@ TEST_F(PassDialogsTest, NewOffersTheCompleteFunctionalViewpointsByNameWithTheirD
     EXPECT_EQ(description(dialog), QStringLiteral("The ring road's traffic control"));
 }
 
+TEST_F(PassDialogsTest, TabLeavesTheDescriptionBoxOfNewAsItLeavesTheNameBox) {
+    trigger("menuNewPA");
+    QMdiSubWindow* dialog = window("frmPassNew");
+    ASSERT_NE(dialog, nullptr);
+    mainWindowHost::expectTabMovesOn(control<QPlainTextEdit>(dialog, "txtPassDescr"));
+}
+
 TEST_F(PassDialogsTest, ANameChangeRewritesOnlyAGeneratedOrEmptyDescription) {
     trigger("menuNewPA");
     QMdiSubWindow* dialog = window("frmPassNew");
