@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <optional>
@@ -128,8 +129,12 @@ void childWindow::showEvent(QShowEvent* event) {
     QMdiSubWindow::showEvent(event);
     // Tab and Shift+Tab leave a multi-line box as they leave every other box: a name or a description
     // has no use for a tab character, and a keyboard user would be caught in the box.
-    for (QPlainTextEdit* box : m_client->findChildren<QPlainTextEdit*>())
+    // The text sits a pixel in from the border, as in the system's text boxes, so that a box
+    // designed three lines high shows three lines without a scroll bar.
+    for (QPlainTextEdit* box : m_client->findChildren<QPlainTextEdit*>()) {
         box->setTabChangesFocus(true);
+        box->document()->setDocumentMargin(1);
+    }
     for (QTextEdit* box : m_client->findChildren<QTextEdit*>())
         box->setTabChangesFocus(true);
 }
