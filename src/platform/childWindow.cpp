@@ -7,6 +7,9 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <optional>
 
@@ -120,4 +123,18 @@ bool childWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_client && event->type() == QEvent::Resize)
         layOut();
     return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void childWindow::showEvent(QShowEvent* event) {
+    QMdiSubWindow::showEvent(event);
+    // Tab and Shift+Tab leave a multi-line box as they leave every other box: a name or a description
+    // has no use for a tab character, and a keyboard user would be caught in the box.
+    // The text sits a pixel in from the border, as in the system's text boxes, so that a box
+    // designed three lines high shows three lines without a scroll bar.
+    for (QPlainTextEdit* box : m_client->findChildren<QPlainTextEdit*>()) {
+        box->setTabChangesFocus(true);
+        box->document()->setDocumentMargin(1);
+    }
+    for (QTextEdit* box : m_client->findChildren<QTextEdit*>())
+        box->setTabChangesFocus(true);
 }

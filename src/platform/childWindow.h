@@ -75,6 +75,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     template <class Window> static QPointer<Window>& instanceSlot() {

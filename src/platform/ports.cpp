@@ -8,18 +8,22 @@ const QString applicationTitle = QStringLiteral("TAVIK Selection Tool");
 
 namespace {
 
+// Nobody sees the question, so nobody may be taken to agree: every question gets the answer that
+// changes nothing (No to "Delete ...?", Cancel to a retry that would loop unseen).
 class SilentMessages : public MessagePort {
 public:
     Answer show(const QString&, Buttons buttons, Icon, const QString&) override {
         switch (buttons) {
         case Buttons::YesNo:
+            return Answer::No;
         case Buttons::YesNoCancel:
-            return Answer::Yes;
+        case Buttons::OkCancel:
         case Buttons::RetryCancel:
-            return Answer::Retry;
-        default:
-            return Answer::Ok;
+            return Answer::Cancel;
+        case Buttons::Ok:
+            break;
         }
+        return Answer::Ok;
     }
 };
 
@@ -49,7 +53,7 @@ private:
 };
 
 std::shared_ptr<MessagePort>& messagePort() {
-    static std::shared_ptr<MessagePort> port = std::make_shared<SilentMessages>();
+    static std::shared_ptr<MessagePort> port = silentMessages();
     return port;
 }
 std::shared_ptr<FileDialogPort>& fileDialogPort() {
@@ -70,6 +74,10 @@ std::shared_ptr<RandomPort>& randomPort() {
 }
 
 } // namespace
+
+std::shared_ptr<MessagePort> silentMessages() {
+    return std::make_shared<SilentMessages>();
+}
 
 MessagePort& messages() {
     return *messagePort();

@@ -64,13 +64,17 @@ public:
     virtual double next() = 0;
 };
 
-// The ports in use. Until one is set, messages answer as if the user pressed the first button,
-// file dialogs are cancelled, nothing is launched, the clock is the system's and chance is real.
+// The ports in use. Until one is set, messages answer as silentMessages() does, file dialogs are
+// cancelled, nothing is launched, the clock is the system's and chance is real.
 MessagePort& messages();
 FileDialogPort& fileDialogs();
 LauncherPort& launcher();
 ClockPort& clock();
 RandomPort& random();
+
+// The message port of a caller that shows no window: OK to a notice, and to every question the
+// button that changes nothing (No, or Cancel where there is one), never Yes.
+std::shared_ptr<MessagePort> silentMessages();
 
 void setMessagePort(std::shared_ptr<MessagePort> port);
 void setFileDialogPort(std::shared_ptr<FileDialogPort> port);

@@ -54,11 +54,13 @@ QMessageBox::StandardButtons toQt(ports::Buttons buttons) {
 
 ports::Answer QtMessages::show(const QString& text, ports::Buttons buttons, ports::Icon icon,
                                const QString& title) {
-    QMessageBox box(toQt(icon), title, text, toQt(buttons), dialogParent());
+    // A box without a title of its own would show the program's file name; it shows the program's.
+    const QString shownTitle = title.isEmpty() ? ports::applicationTitle : title;
+    QMessageBox box(toQt(icon), shownTitle, text, toQt(buttons), dialogParent());
     // A short question ("End session?") would make a box so narrow that the window manager cuts its
     // title; keep the box at least as wide as the title needs.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const int titleWidth = box.fontMetrics().horizontalAdvance(title) + 160;
+        const int titleWidth = box.fontMetrics().horizontalAdvance(shownTitle) + 160;
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }

@@ -43,7 +43,6 @@ QPlainTextEdit* viewpointDialog::addDescriptionBox(int topTwips, int widthTwips,
     auto* txtDescr = new QPlainTextEdit(client());
     txtDescr->setObjectName(QStringLiteral("txtDescr"));
     txtDescr->setReadOnly(true);
-    txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     place(txtDescr, 120, topTwips + 240, widthTwips, heightTwips);
     return txtDescr;
 }

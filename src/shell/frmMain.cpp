@@ -251,11 +251,21 @@ QAction* frmMain::menuItem(const QString& itemObjectName) const {
     return m_items.value(itemObjectName);
 }
 
-void frmMain::setViewpointMenusEnabled(bool enabled) {
-    for (const char* name : {"menuFunc", "menuPhys", "menuOrg"}) {
-        m_menus.value(text(name))->setEnabled(enabled);
-        m_items.value(text(name))->setEnabled(enabled);
+void frmMain::switchMenu(const QString& menuName, bool enabled) {
+    QMenu* menu = m_menus.value(menuName);
+    menu->setEnabled(enabled);
+    menu->menuAction()->setEnabled(enabled);
+    // A switched-off menu does not switch off its items for a screen reader or voice control, which
+    // trigger them directly: they go off with it.
+    for (QAction* item : menu->actions()) {
+        if (!item->menu() && !item->isSeparator())
+            item->setEnabled(enabled);
     }
+}
+
+void frmMain::setViewpointMenusEnabled(bool enabled) {
+    for (const char* name : {"menuFunc", "menuPhys", "menuOrg"})
+        switchMenu(text(name), enabled);
     m_items.value(QStringLiteral("menuDbLocat"))->setEnabled(enabled);
 }
 
@@ -390,10 +400,8 @@ void frmMain::showDatabasePanel(const QString& panelText) {
 }
 
 void frmMain::databaseOpened() {
-    for (const char* name : {"menuFunc", "menuPhys", "menuOrg"}) {
-        m_menus.value(text(name))->setEnabled(true);
-        m_items.value(text(name))->setEnabled(true);
-    }
+    for (const char* name : {"menuFunc", "menuPhys", "menuOrg"})
+        switchMenu(text(name), true);
     setReportMenusEnabled(false, false, false);
 }
 

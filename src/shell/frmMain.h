@@ -70,6 +70,8 @@ protected:
 
 private:
     void buildMenus();
+    // A sub-menu with its items, so that nothing reaches an item of a menu that is off.
+    void switchMenu(const QString& menuName, bool enabled);
     void buildStatusBar();
     void installStatusPanelWriter();
     void runMenuItem(const QString& itemObjectName);

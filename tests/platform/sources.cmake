@@ -1,3 +1,4 @@
 list(APPEND TAVIK_TEST_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/layering_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ports_test.cpp
 )

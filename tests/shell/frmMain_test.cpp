@@ -1,13 +1,13 @@
 // The main window's menus, status bar, handlers and "End session?", driven by objectName.
 #include "shellTestSupport.h"
 
+#include "app/wiring.h"
 #include "data/Database.h"
 #include "data/connection.h"
+#include "data/help.h"
 #include "platform/guard.h"
 #include "settings/IniError.h"
 #include "shell/frmMain.h"
-#include "data/help.h"
-#include "app/wiring.h"
 #include "tempDatabase.h"
 
 #include <QAction>
@@ -216,6 +216,28 @@ TEST_F(MainWindow, theTwoNamedGroupsSwitchTheirMenus) {
     EXPECT_FALSE(action("menuToolsFunctSR")->isEnabled());
     EXPECT_TRUE(action("menuToolsPhysSRep")->isEnabled());
     EXPECT_FALSE(menu("menuToolsOrgRep")->isEnabled());
+}
+
+// A screen reader or voice control triggers an item without opening its menu: an item of a menu
+// that is off is off too, and comes back with it.
+TEST_F(MainWindow, theViewpointItemsGoOffAndComeBackWithTheirMenus) {
+    const char* items[] = {"menuNewFA", "menuOpenFA", "menuDelFA",   "menuNewPA",    "menuOpenPA_complete",
+                           "menuDelPA", "menuNewOrg", "menuOpenOrg", "menuDeleteOrg"};
+    QStringList called;
+    for (const char* name : items)
+        window.setMenuHandler(str(name), [&called, name] { called.append(str(name)); });
+    window.setViewpointMenusEnabled(false);
+    for (const char* name : items) {
+        EXPECT_FALSE(action(name)->isEnabled()) << name;
+        action(name)->trigger();
+    }
+    EXPECT_TRUE(called.isEmpty()) << called.join(u',').toStdString();
+
+    window.setViewpointMenusEnabled(true);
+    for (const char* name : items)
+        action(name)->trigger();
+    EXPECT_EQ(called.size(), qsizetype(std::size(items)));
+    EXPECT_TRUE(action("menuQuit")->isEnabled());
 }
 
 TEST_F(MainWindow, aViewpointItemCallsOnlyItsHandlerAndDoesNothingWithoutOne) {

@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,21 @@ inline void click(QWidget* window, const QString& name) {
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled()) << name.toStdString();
     button->click();
+}
+
+// Tab and Shift+Tab in a multi-line box of a shown window move the focus on and back, as in any
+// other box, and put no tab character into it.
+inline void expectTabMovesOn(QPlainTextEdit* box) {
+    ASSERT_NE(box, nullptr);
+    QWidget* window = box->window();
+    box->setPlainText(QStringLiteral("Two words"));
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        box->setFocus();
+        ASSERT_EQ(window->focusWidget(), box);
+        QTest::keyClick(box, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_NE(window->focusWidget(), box) << int(key);
+        EXPECT_EQ(box->toPlainText(), QStringLiteral("Two words")) << int(key);
+    }
 }
 
 } // namespace mainWindowHost

@@ -69,7 +69,6 @@ void frmFassOverviewMissingElm::buildControls() {
     m_txtDescr = new QPlainTextEdit(client());
     m_txtDescr->setObjectName(QStringLiteral("txtDescr"));
     m_txtDescr->setReadOnly(true);
-    m_txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // The lines lie under the back button, which covers the start of the horizontal one.
     for (const char* name : {"Line1", "Line2"}) {

@@ -84,7 +84,6 @@ void frmFassExploringSubArea::buildControls() {
     txtDescr = new QPlainTextEdit(client());
     txtDescr->setObjectName(QStringLiteral("txtDescr"));
     txtDescr->setReadOnly(true);
-    txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     label("Label4", QStringLiteral("User Need Satisfied:"));
     txtUserNeed = new QTextEdit(client());
     txtUserNeed->setObjectName(QStringLiteral("txtUserNeed"));

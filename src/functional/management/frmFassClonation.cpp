@@ -58,8 +58,6 @@ void frmFassClonation::buildControls() {
 
     txtFassDescr = new QPlainTextEdit(content);
     txtFassDescr->setObjectName(QStringLiteral("txtFassDescr"));
-    txtFassDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtFassDescr->setTabChangesFocus(true);
     place(txtFassDescr, 117, 1440, 4815, 1144);
 
     btnOk = new QPushButton(QStringLiteral("&OK"), content);

@@ -40,7 +40,6 @@ frmNewFASS::frmNewFASS()
     place(m_txtFassName, QStringLiteral("txtFassName"), 120, 375, clientWidth - 240, 315);
     place(new QLabel(QStringLiteral("Description:"), client), QStringLiteral("Label1"), 120, 780, 1500, 255);
     m_txtFassDescr = new QPlainTextEdit(client);
-    m_txtFassDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     place(m_txtFassDescr, QStringLiteral("txtFassDescr"), 120, 1035, clientWidth - 240, 660);
     m_btnOk = new QPushButton(QStringLiteral("&OK"), client);
     place(m_btnOk, QStringLiteral("btnOk"), clientWidth - 2 * 1215 - 200, 1815, 1215, 350);

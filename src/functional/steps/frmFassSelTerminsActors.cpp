@@ -3,7 +3,6 @@
 #include "functional/steps/laterStepWindow.h"
 #include "functional/steps/terminatorsActorsStep.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -25,12 +24,6 @@ void frmFassSelTerminsActors::togliDallaLista(const QString& capitolo, int itemI
 
 void frmFassSelTerminsActors::buildOwnControls(QWidget* client) {
     laterStepWindow::useUniformRows(client);
-    // In this window the base font is carried by the chosen list and the buttons alone; the tree,
-    // the description box, Back and the help button keep the desktop's own font.
-    for (const char* name : {"treeUNs", "txtDescr", "BackButton", "cmdHelp"}) {
-        if (auto* control = client->findChild<QWidget*>(QString::fromLatin1(name)))
-            control->setFont(QApplication::font());
-    }
     // Select all and Clear selection of the tree leave the keyboard focus on the tree.
     auto* tree = client->findChild<QTreeWidget*>(QStringLiteral("treeUNs"));
     for (const char* name : {"btnSelOrig", "btnClrOrig"}) {

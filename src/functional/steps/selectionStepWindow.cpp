@@ -238,7 +238,6 @@ void selectionStepWindow::buildControls() {
     m_txtDescr = new QPlainTextEdit(area);
     add(m_txtDescr, QStringLiteral("txtDescr"));
     m_txtDescr->setReadOnly(true);
-    m_txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     if (def.secondBox != functional::SecondBox::None) {
         m_label4 = label(QStringLiteral("Label4"), def.secondBoxCaption);
         if (def.secondBox == functional::SecondBox::UserNeeds) {

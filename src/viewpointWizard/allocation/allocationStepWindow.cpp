@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 using allocation::ElementKind;
 
@@ -62,7 +63,6 @@ void allocationStepWindow::buildControls() {
         m_txtDescr = new QPlainTextEdit(client());
         m_txtDescr->setObjectName(QStringLiteral("txtDescr"));
         m_txtDescr->setReadOnly(true);
-        m_txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
     QPushButton* btnModify = addButton(QStringLiteral("btnModify"), QStringLiteral("&Modify"));
     if (!hasTree())
@@ -75,6 +75,12 @@ void allocationStepWindow::buildControls() {
         connect(grid, &allocationGrid::focused, this, [this, grid] { m_activeGrid = grid; });
         connect(grid, &QTableWidget::cellClicked, this,
                 [this, grid](int row, int) { onGridClicked(grid, row); });
+        // A row reached by the keys is described as a clicked one; the window's own moves while it
+        // fills, and a move within the row, are not.
+        connect(grid, &QTableWidget::currentCellChanged, this, [this, grid](int row, int, int previousRow) {
+            if (!m_filling && row >= 0 && row != previousRow)
+                onGridClicked(grid, row);
+        });
         connect(grid, &allocationGrid::rowDoubleClicked, this, [this, grid](int) {
             m_activeGrid = grid;
             guard::guarded(this, [this] { modify(); });
@@ -132,6 +138,7 @@ void allocationStepWindow::initForm() {
             grid->setColumnWidthsTwips(controlRects::roundHalfEven((width - 100) / 2.0));
         }
         m_step = makeStep();
+        const QScopedValueRollback filling(m_filling, true);
         if (hasTree()) {
             m_tree->fill(elementTree::read(m_design.treeQuery, sharedVars::currentPassOid));
             m_dbgFunc->fill(m_step->allRows());

@@ -116,4 +116,6 @@ private:
     allocationGrid* m_activeGrid = nullptr;
     QPlainTextEdit* m_txtDescr = nullptr;
     elementTreeView* m_tree = nullptr;
+    // Set while the window fills its grids and moves their current cells itself.
+    bool m_filling = false;
 };

@@ -40,7 +40,6 @@ void newViewpointDialog::buildControls() {
     label(m_design.descriptionLabel, QStringLiteral("Description:"), 120, 780, 1500);
     m_txtDescription = new QPlainTextEdit(client());
     m_txtDescription->setObjectName(m_design.descriptionBox);
-    m_txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     place(m_txtDescription, 120, 1035, 5400, 660);
 
     label(QStringLiteral("lblSource"), QStringLiteral("Sub-set Functional Viewpoint:"), 120, 1815, 3000);

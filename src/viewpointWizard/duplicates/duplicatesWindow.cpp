@@ -91,7 +91,6 @@ void duplicatesWindow::buildControls() {
     descriptionLabel->setFont(look::arial(9.75));
     m_description = new QPlainTextEdit(client());
     m_description->setObjectName(QStringLiteral("Description"));
-    m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPushButton* btnSubmit = addButton(QStringLiteral("btnSubmit"), QStringLiteral("&OK"));
     QPushButton* btnQuit = addButton(QStringLiteral("btnQuit"), QStringLiteral("&Quit"));
 

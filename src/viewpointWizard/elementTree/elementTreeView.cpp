@@ -17,6 +17,11 @@ elementTreeView::elementTreeView(QPlainTextEdit* description, QWidget* parent)
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { describe(item); });
+    // The arrow keys move the current node as a click does, and show its description as a click does.
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            describe(item);
+    });
 }
 
 void elementTreeView::fill(const QList<elementTree::Root>& roots) {
@@ -58,7 +63,6 @@ elementPanel addElementPanel(QWidget* client, const QString& treeLabelName, cons
     panel.description = new QPlainTextEdit(client);
     panel.description->setObjectName(treeGridLayout::description);
     panel.description->setReadOnly(true);
-    panel.description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     panel.tree = new elementTreeView(panel.description, client);
     return panel;
 }

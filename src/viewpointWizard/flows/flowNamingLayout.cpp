@@ -62,8 +62,8 @@ Layout layOut(const ControlRects& current, const QString& gridName, windowPlacem
     return layout;
 }
 
-int locationColumnWidth(int gridWidthTwips) {
-    return std::max(0, controlRects::roundHalfEven((gridWidthTwips - 1310) / 2.0));
+int locationColumnWidth(int viewportWidthTwips) {
+    return std::max(0, controlRects::roundHalfEven((viewportWidthTwips - 1310) / 2.0));
 }
 
 } // namespace flowNamingLayout

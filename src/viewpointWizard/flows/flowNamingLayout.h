@@ -13,7 +13,7 @@ inline constexpr int kNameColumnWidth = 1200;
 
 struct Layout {
     controlRects::ControlRects rects;
-    // Whether the layout ran across, so that the location columns take the grid's new width.
+    // Whether the layout ran across: the grid took a width that follows the window's.
     bool across = false;
 };
 
@@ -25,8 +25,9 @@ Layout layOut(const controlRects::ControlRects& current, const QString& gridName
               windowPlacement::FormSize minimum, int outerWidth, int outerHeight, int innerWidth,
               int innerHeight);
 
-// Each location column of a grid of that width: half of what the name column and the margins leave
-// (width - 1310), in whole twips.
-int locationColumnWidth(int gridWidthTwips);
+// Each location column of a grid whose viewport is that wide: half of what the name column and the
+// margins leave (width - 1310), in whole twips. The viewport, not the grid: a vertical scroll bar
+// takes its share first, and the columns still fit beside it.
+int locationColumnWidth(int viewportWidthTwips);
 
 } // namespace flowNamingLayout

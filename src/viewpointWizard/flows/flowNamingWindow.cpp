@@ -44,7 +44,6 @@ void flowNamingWindow::buildControls() {
     m_txtDescr = new QPlainTextEdit(client());
     m_txtDescr->setObjectName(QStringLiteral("txtDescr"));
     m_txtDescr->setReadOnly(true);
-    m_txtDescr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPushButton* backButton = addButton(QStringLiteral("BackButton"), QStringLiteral("Back"));
     QPushButton* btnSubmit = addButton(QStringLiteral("btnSubmit"), QStringLiteral("Close"));
 
@@ -61,7 +60,9 @@ void flowNamingWindow::buildControls() {
             [this] { guard::guarded(this, [this] { help::showHelpTopic(m_design.helpTopic); }); });
 
     setControlRects(flowNamingLayout::designRects(kGridName, windowPlacement::minimumSizeFor(objectName())));
-    setColumnWidths(controlRects().value(kGridName).width());
+    // The viewport narrows when the vertical scroll bar comes, as well as when the window does.
+    m_grid->viewport()->installEventFilter(this);
+    setColumnWidths();
 }
 
 void flowNamingWindow::layOut() {
@@ -71,15 +72,20 @@ void flowNamingWindow::layOut() {
         controlRects(), kGridName, windowPlacement::minimumSizeFor(objectName()), fromPixels(width()),
         fromPixels(height()), fromPixels(client()->width()), fromPixels(client()->height()));
     setControlRects(layout.rects);
-    if (layout.across)
-        setColumnWidths(layout.rects.value(kGridName).width());
 }
 
-void flowNamingWindow::setColumnWidths(int gridWidthTwips) {
+void flowNamingWindow::setColumnWidths() {
     m_grid->setColumnWidth(2, twips::toPixels(m_grid, flowNamingLayout::kNameColumnWidth));
-    const int location = twips::toPixels(m_grid, flowNamingLayout::locationColumnWidth(gridWidthTwips));
+    const int viewportTwips = twips::fromPixels(m_grid, m_grid->viewport()->width());
+    const int location = twips::toPixels(m_grid, flowNamingLayout::locationColumnWidth(viewportTwips));
     m_grid->setColumnWidth(3, location);
     m_grid->setColumnWidth(4, location);
+}
+
+bool flowNamingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (m_grid && watched == m_grid->viewport() && event->type() == QEvent::Resize)
+        setColumnWidths();
+    return viewpointWizardWindow::eventFilter(watched, event);
 }
 
 void flowNamingWindow::initForm() {
@@ -99,7 +105,7 @@ void flowNamingWindow::initForm() {
         m_txtDescr->clear();
         fillDataflowGrid(viewpoint);
         setWindowTitle(m_design.caption);
-        setColumnWidths(controlRects().value(kGridName).width());
+        setColumnWidths();
         showPrepared();
         m_grid->setFocus();
     });

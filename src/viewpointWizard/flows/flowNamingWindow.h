@@ -47,10 +47,12 @@ protected:
     void layOut() override;
     // Modes 0 (the close box) and 1 (Close) end the wizard without a question; 2 and 3 change nothing.
     bool queryUnload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillDataflowGrid(qint64 viewpoint);
-    void setColumnWidths(int gridWidthTwips);
+    // The columns share the grid's viewport, what its frame and its scroll bar leave of it.
+    void setColumnWidths();
     void showCarriedDataflows(int row);
 
     flowNamingDesign m_design;

@@ -85,6 +85,8 @@ modalEditDialog::modalEditDialog(const Design& design, QWidget* owner) : QDialog
 bool modalEditDialog::showModally() {
     bOK = false;
     fillList();
+    // Long names of Sub-systems, Modules and Organisations are read whole in the open list.
+    look::widenOpenList(m_list);
     membersToControls();
     if (m_design.nameEditable)
         m_txtName->setFocus();

@@ -165,6 +165,29 @@ TEST_F(ManagementWindowTest, OpenListsEveryViewpointAndShowsTheFirstAtOnce) {
     EXPECT_TRUE(items(open, "List1").isEmpty());
 }
 
+// While a dialog has the Viewpoint menus off, their items reach nothing, even when triggered
+// without their menus as an accessibility client does: no second window, no Delete under it.
+TEST_F(ManagementWindowTest, NoViewpointItemOpensAnythingWhileADialogHasTheMenusOff) {
+    addStandardViewpoints();
+    trigger("menuOpenFA");
+    ASSERT_NE(window("frmFassOpen"), nullptr);
+    QStringList before;
+    for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+        before.append(w->objectName());
+    const int viewpoints = existingViewpointCount();
+    for (const char* item : {"menuNewFA", "menuOpenFA", "menuDelFA", "menuNewPA", "menuOpenPA_complete",
+                             "menuDelPA", "menuNewOrg", "menuOpenOrg", "menuDeleteOrg", "menuDbLocat"})
+        trigger(item);
+    flush();
+    QStringList after;
+    for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+        after.append(w->objectName());
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(ports.messages->calls.isEmpty()) << ports.messages->texts().join(u'|').toStdString();
+    EXPECT_TRUE(ports.files->calls.isEmpty());
+    EXPECT_EQ(existingViewpointCount(), viewpoints);
+}
+
 TEST_F(ManagementWindowTest, OpenResumesAtTheUserNeedsStepWithoutAQuestion) {
     addStandardViewpoints();
     addViewpoint(QStringLiteral("ArchOrgOnly"), QStringLiteral("Delta"), 9);

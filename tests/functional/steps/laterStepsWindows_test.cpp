@@ -1,16 +1,16 @@
 // The later selection steps as windows: a new Viewpoint walked from the naming window to the end of
 // the Terminators and Actors step, and Back from every later step, through the real windows.
+#include "app/wiring.h"
+#include "functional/management/frmNewFASS.h"
 #include "functional/steps/frmFassAdditionDF.h"
 #include "functional/steps/frmFassSelDataFlows.h"
 #include "functional/steps/frmFassSelDataStores.h"
 #include "functional/steps/frmFassSelTerminsActors.h"
-#include "functional/management/frmNewFASS.h"
 #include "functional/steps/selectionStepWindow.h"
 #include "functional/steps/stepTable.h"
 #include "laterStepsFixture.h"
-#include "app/wiring.h"
-#include "shell/frmMain.h"
 #include "platform/wizard.h"
+#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -372,6 +372,25 @@ TEST_F(LaterStepsWindowsTest, InitFormOnAnOpenWindowFillsItAfresh) {
     EXPECT_EQ(listTexts(flows, QStringLiteral("lstDest")),
               QStringList{QStringLiteral("validated_traffic_data")});
     EXPECT_EQ(selectionStepWindow::openStepWindows().size(), 1);
+}
+
+// One font per kind of control: the Terminators and Actors step's tree and list, description box
+// and buttons look as those of every other step.
+TEST_F(LaterStepsWindowsTest, TheTerminatorsAndActorsStepHasTheFontsOfEveryStep) {
+    makeViewpoint(QStringLiteral("ArchA"), 6);
+    chooseFlows(QStringLiteral("ArchA"), {1, 69, 103});
+    frmFassSelTerminsActors::instance()->initForm();
+    selectionStepWindow* outside = open(QStringLiteral("frmFassSelTerminsActors"));
+    ASSERT_NE(outside, nullptr);
+    auto font = [outside](const char* name) {
+        return control<QWidget>(outside, QString::fromLatin1(name))->font();
+    };
+    EXPECT_EQ(font("treeUNs"), font("lstDest"));
+    EXPECT_EQ(font("lstDest").family(), QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(font("lstDest").pointSizeF(), 8.25);
+    EXPECT_EQ(font("txtDescr"), font("lstDest"));
+    for (const char* button : {"BackButton", "cmdHelp"})
+        EXPECT_EQ(font(button), font("btnOk")) << button;
 }
 
 TEST_F(LaterStepsWindowsTest, SelectAllAndClearOfTheTreeShowEveryNodesTick) {

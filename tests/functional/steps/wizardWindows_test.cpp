@@ -1,14 +1,14 @@
+#include "functional/management/frmNewFASS.h"
+#include "functional/richText/textEmphasis.h"
 #include "functional/steps/frmFassSelUN.h"
 #include "functional/steps/frmFassSelectionFunctions.h"
-#include "functional/management/frmNewFASS.h"
 #include "functional/steps/functionalWizard.h"
-#include "functional/richText/textEmphasis.h"
 #include "functionalTestSupport.h"
 #include "mainWindowHost.h"
-#include "withoutSampleViewpoints.h"
-#include "shell/frmMain.h"
 #include "platform/windowTwips.h"
 #include "platform/wizard.h"
+#include "shell/frmMain.h"
+#include "withoutSampleViewpoints.h"
 
 #include <QAction>
 #include <QApplication>
@@ -211,6 +211,11 @@ TEST_F(WizardWindowTest, TheNamingWindowRefusesAndQuits) {
     frmNewFASS::instance()->close();
     flush();
     EXPECT_TRUE(menuOn("menuFunc"));
+}
+
+TEST_F(WizardWindowTest, TabLeavesTheNamingWindowsDescriptionAsItLeavesTheNameBox) {
+    main->menuItem(QStringLiteral("menuNewFA"))->trigger();
+    mainWindowHost::expectTabMovesOn(control<QPlainTextEdit>(frmNewFASS::instance(), "txtFassDescr"));
 }
 
 // A window's own access keys come before the main window's menus (Alt+O is "&OK" here, not
@@ -488,8 +493,8 @@ TEST_F(WizardWindowTest, ResizingLaysOutOnlyAboveTheThresholds) {
     };
     EXPECT_EQ(fn->controlRects().value(QStringLiteral("lstDest")).x(), expectedChosenX());
     const QPushButton* chosenSelectAll = control<QPushButton>(fn, "btnSelectAll");
-    EXPECT_EQ(chosenSelectAll->x(), twips::toPixels(
-                                        fn, fn->controlRects().value(QStringLiteral("btnSelectAll")).x()));
+    EXPECT_EQ(chosenSelectAll->x(),
+              twips::toPixels(fn, fn->controlRects().value(QStringLiteral("btnSelectAll")).x()));
 
     fn->resize(1000, 700);
     EXPECT_EQ(fn->controlRects().value(QStringLiteral("lstDest")).x(), expectedChosenX());

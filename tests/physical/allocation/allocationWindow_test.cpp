@@ -6,6 +6,8 @@
 #include "physical/allocation/frmPassOvwAllocSubSys.h"
 #include "physicalFixture.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPlainTextEdit>
 
 using physicalTest::column;
@@ -98,6 +100,55 @@ TEST_F(AllocationWindowTest, AClickDescribesTheElementAndMovesTheOtherGridOffIts
     // A copy without a row of its own describes nothing.
     clickRow(f, 1);
     EXPECT_EQ(control<QPlainTextEdit>(step, "txtDescr")->toPlainText(), QString());
+}
+
+TEST_F(AllocationWindowTest, TheArrowKeysDescribeTheRowTheyReachAsAClickDoes) {
+    QMdiSubWindow* step = open();
+    QTableWidget* f = functions(step);
+    QTableWidget* d = datastores(step);
+    auto* description = control<QPlainTextEdit>(step, "txtDescr");
+    // Opening positions the Data Stores grid itself: nothing is described yet.
+    EXPECT_EQ(description->toPlainText(), QString());
+    clickRow(d, 2);
+    key(d, Qt::Key_Down);
+    EXPECT_EQ(d->currentRow(), 3);
+    EXPECT_TRUE(description->toPlainText().startsWith(QStringLiteral("D10: ")))
+        << description->toPlainText().toStdString();
+    EXPECT_EQ(d->currentColumn(), 1);
+    clickRow(f, 0);
+    key(f, Qt::Key_Down);
+    key(f, Qt::Key_Down);
+    EXPECT_TRUE(description->toPlainText().startsWith(QStringLiteral("1.2.9: ")));
+    // The other grid leaves its cells as after a click.
+    EXPECT_EQ(d->currentRow(), 3);
+    EXPECT_EQ(d->currentColumn(), 2);
+}
+
+// The list keeps its designed width; a name longer than that is read whole in the open list.
+TEST_F(AllocationWindowTest, TheOpenListIsAsWideAsItsLongestName) {
+    const QString longName = QStringLiteral("Information and guidance centre with a long descriptive name");
+    addSubSystem(QStringLiteral("SubL"), viewpoint, longName);
+    QMdiSubWindow* step = open();
+    clickRow(datastores(step), 0);
+    int designedWidth = 0;
+    int widthAfterwards = 0;
+    int openWidth = 0;
+    int textWidth = 0;
+    whenDialogShows([&](QDialog& dialog) {
+        auto* list = dialog.findChild<QComboBox*>();
+        designedWidth = list->width();
+        textWidth = list->view()->fontMetrics().horizontalAdvance(longName);
+        list->showPopup();
+        openWidth = list->view()->viewport()->width();
+        list->hidePopup();
+        widthAfterwards = list->width();
+        dialog.reject();
+    });
+    click(step, "btnModify");
+    EXPECT_GT(designedWidth, 0);
+    EXPECT_GT(textWidth, designedWidth);
+    EXPECT_EQ(widthAfterwards, designedWidth);
+    EXPECT_GT(openWidth, textWidth);
 }
 
 TEST_F(AllocationWindowTest, TheKeysCopyCutPasteAndDeleteAcrossBothGrids) {

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 using physicalTest::PhysicalWindowTest;
 using ports::Answer;
@@ -69,6 +70,29 @@ TEST_F(PassDialogsTest, NewOffersTheCompleteFunctionalViewpointsByNameWithTheirD
     EXPECT_EQ(description(dialog), QStringLiteral("Runways"));
     choose(dialog, QStringLiteral("Ring road"));
     EXPECT_EQ(description(dialog), QStringLiteral("The ring road's traffic control"));
+}
+
+TEST_F(PassDialogsTest, TabLeavesTheDescriptionBoxOfNewAsItLeavesTheNameBox) {
+    trigger("menuNewPA");
+    QMdiSubWindow* dialog = window("frmPassNew");
+    ASSERT_NE(dialog, nullptr);
+    mainWindowHost::expectTabMovesOn(control<QPlainTextEdit>(dialog, "txtPassDescr"));
+}
+
+// A description of three lines fits its box of three lines; a longer one scrolls.
+TEST_F(PassDialogsTest, TheDescriptionBoxShowsAScrollBarOnlyForMoreLinesThanItHolds) {
+    trigger("menuNewPA");
+    QMdiSubWindow* dialog = window("frmPassNew");
+    ASSERT_NE(dialog, nullptr);
+    auto* box = control<QPlainTextEdit>(dialog, "txtPassDescr");
+    for (const int lines : {1, 3, 6}) {
+        QStringList text;
+        for (int i = 1; i <= lines; ++i)
+            text.append(QStringLiteral("Line %1").arg(i));
+        box->setPlainText(text.join(u'\n'));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->verticalScrollBar()->isVisible(), lines > 3) << lines;
+    }
 }
 
 TEST_F(PassDialogsTest, ANameChangeRewritesOnlyAGeneratedOrEmptyDescription) {

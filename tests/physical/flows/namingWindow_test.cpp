@@ -9,7 +9,10 @@
 #include "physicalFlowsFixture.h"
 #include "platform/windowTwips.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 using physicalTest::column;
 using ports::Buttons;
@@ -112,16 +115,33 @@ TEST_F(NamingWindowTest, opensWithTheViewpointsFlowsRebuiltNamedAndShownByName) 
     // Nothing is described until the user chooses a flow.
     EXPECT_EQ(description(step), QString());
 
-    const int gridWidth =
-        static_cast<childWindow*>(step)->controlRects().value(QStringLiteral("dbgPhysDF")).width();
+    const int viewportWidth = twips::fromPixels(flows, flows->viewport()->width());
     EXPECT_EQ(flows->columnWidth(2), twips::toPixels(flows, 1200));
     EXPECT_EQ(flows->columnWidth(3),
-              twips::toPixels(flows, flowNamingLayout::locationColumnWidth(gridWidth)));
+              twips::toPixels(flows, flowNamingLayout::locationColumnWidth(viewportWidth)));
 
     EXPECT_EQ(statusOf(viewpoint), 6);
     expectViewpointMenus(false);
     expectReportMenus(true, true);
     EXPECT_EQ(sharedVars::currentPassOid, viewpoint);
+}
+
+// The columns share what the vertical scroll bar leaves of the grid: no horizontal scroll bar for
+// columns that fit, at the window's size or a smaller one.
+TEST_F(NamingWindowTest, theColumnsFitBesideTheVerticalScrollBar) {
+    beginWizard();
+    QMdiSubWindow* step = openStep();
+    QTableWidget* flows = grid(step);
+    for (const int rowsShown : {20, 3}) {
+        flows->resize(flows->width(), flows->horizontalHeader()->height() + rowsShown * flows->rowHeight(0));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(flows->verticalScrollBar()->isVisible(), rowsShown < flows->rowCount()) << rowsShown;
+        int columns = 0;
+        for (int c = 0; c < flows->columnCount(); ++c)
+            columns += flows->isColumnHidden(c) ? 0 : flows->columnWidth(c);
+        EXPECT_LE(columns, flows->viewport()->width()) << rowsShown;
+        EXPECT_EQ(flows->horizontalScrollBar()->maximum(), 0) << rowsShown;
+    }
 }
 
 TEST_F(NamingWindowTest, choosingAFlowListsTheDataFlowsThatItCarries) {

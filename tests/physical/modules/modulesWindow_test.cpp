@@ -90,6 +90,22 @@ TEST_F(ModulesWindow, ANodeClickDescribesItsElementAndLeavingTheTreeEmptiesTheBo
     EXPECT_EQ(description(step), QString());
 }
 
+TEST_F(ModulesWindow, TheArrowKeysDescribeTheNodeTheyReachAsAClickDoes) {
+    allocate(u"1.2.9"_s, u"SubT"_s);
+    allocate(u"D10"_s, u"SubT"_s);
+    QMdiSubWindow* step = open();
+    QTreeWidget* t = tree(step);
+    QTreeWidgetItem* root = t->topLevelItem(0);
+    modulesTest::clickNode(t, root);
+    QTest::keyClick(t, Qt::Key_Down);
+    EXPECT_EQ(t->currentItem(), root->child(0));
+    EXPECT_TRUE(description(step).startsWith(u"1.2.9: "_s)) << description(step).toStdString();
+    QTest::keyClick(t, Qt::Key_Down);
+    EXPECT_TRUE(description(step).startsWith(u"D10: "_s)) << description(step).toStdString();
+    QTest::keyClick(t, Qt::Key_Home);
+    EXPECT_EQ(description(step), QString());
+}
+
 TEST_F(ModulesWindow, NewRefusesAModuleWithoutSubSystemAndStoresOneWithItsSubSystem) {
     QMdiSubWindow* step = open();
     DialogSeen seen;
