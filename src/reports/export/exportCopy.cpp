@@ -7,6 +7,7 @@
 #include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "data/sqlText.h"
+#include "reports/openDatabaseFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,9 @@ const QString textNoDatabase =
     QStringLiteral("No architecture database is open, so there is nothing to export.");
 const QString textRefusedOpenDatabase = QStringLiteral(
     "The export cannot be written over the open architecture database. Type the name of another file.");
+const QString textRefusedOpenDatabaseFile = QStringLiteral(
+    "The export cannot be written over a file that the open architecture database keeps beside it "
+    "while it changes. Type the name of another file.");
 const QString textRefusedFolder = QStringLiteral("%1 is a folder. Type the name of a file for the export.");
 const QString textViewpointsUnread =
     QStringLiteral("The current Viewpoints could not be read, so nothing was exported.");
@@ -132,12 +136,6 @@ Result failed(Result result, const QString& text, ports::Icon icon, const QStrin
     return result;
 }
 
-// The open database's file, however the target names it: by another spelling, through a link or
-// as a second hard link to it.
-bool namesOpenDatabase(const QString& target, const db::Database& source) {
-    return db::sameFile(target, source.path()) || db::sameFile(target, sharedVars::currentMdbFullPathName);
-}
-
 // A new, empty file beside the target for the copy to be made and reduced in. Hidden, so that no
 // one takes it for the export while it is unfinished; beside the target, so that it can take the
 // target's name in one step. The empty text when none can be made, with why in `error`.
@@ -223,8 +221,14 @@ Result exportDatabase(const QString& typed) {
     if (!source || !source->isOpen())
         return failed(result, textNoDatabase, ports::Icon::Exclamation);
     result.target = QFileInfo(targetPathFor(typed)).absoluteFilePath();
-    if (namesOpenDatabase(result.target, *source))
+    switch (openDatabaseFiles::fileNamedBy(result.target)) {
+    case openDatabaseFiles::Kind::Database:
         return failed(result, textRefusedOpenDatabase, ports::Icon::Exclamation);
+    case openDatabaseFiles::Kind::SideFile:
+        return failed(result, textRefusedOpenDatabaseFile, ports::Icon::Exclamation);
+    case openDatabaseFiles::Kind::None:
+        break;
+    }
     if (QFileInfo(result.target).isDir())
         return failed(result, textRefusedFolder.arg(result.target), ports::Icon::Exclamation);
 
