@@ -27,6 +27,8 @@ extern const QString textNoDatabase;
 extern const QString textRefusedOpenDatabase;
 // A journal, -wal or -shm file of the open database.
 extern const QString textRefusedOpenDatabaseFile;
+// A name that is empty or blank, or a folder's name ending in "/".
+extern const QString textRefusedNoName;
 // With the path of the target (%1).
 extern const QString textRefusedFolder;
 extern const QString textViewpointsUnread;

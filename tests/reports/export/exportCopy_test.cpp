@@ -300,6 +300,22 @@ TEST_F(ExportCopyTest, NothingIsExportedWithoutAnOpenDatabaseOrToAFolder) {
     EXPECT_EQ(folderEntries(output.path()), QStringList{QStringLiteral("taken.sqlite")});
 }
 
+TEST_F(ExportCopyTest, AnEmptyOrBlankNameIsRefusedAndNothingIsWrittenInTheCurrentFolder) {
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(output.path()));
+    for (const QString& typed :
+         {QString(), QStringLiteral("   "), output.path() + u'/', output.path() + QStringLiteral("/  ")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const exportCopy::Result result = exportCopy::exportDatabase(typed);
+        EXPECT_FALSE(result.exported);
+        EXPECT_EQ(result.message, exportCopy::textRefusedNoName);
+        EXPECT_EQ(result.icon, ports::Icon::Exclamation);
+    }
+    QDir::setCurrent(before);
+    EXPECT_TRUE(folderEntries(output.path()).isEmpty())
+        << folderEntries(output.path()).join(u'|').toStdString();
+}
+
 TEST_F(ExportCopyTest, AFailedCopyStopsTheExportAndLeavesAFileOfThatNameUntouched) {
     struct Case {
         const char* what;
