@@ -149,7 +149,7 @@ Result failed(Result result, const QString& text, ports::Icon icon, const QStrin
     return result;
 }
 
-// The unfinished copy and whatever the engine kept beside it.
+// What the engine kept beside a work file: its journal, log and log index.
 void removeSideFiles(const QString& work) {
     for (const QString& suffix : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(work + suffix);
