@@ -6,6 +6,10 @@ namespace ports {
 
 const QString applicationTitle = QStringLiteral("TAVIK Selection Tool");
 
+bool LauncherPort::openAndWatch(const QString& fileOrAddress, std::function<void(LaunchFailure)>) {
+    return open(fileOrAddress);
+}
+
 namespace {
 
 // Nobody sees the question, so nobody may be taken to agree: every question gets the answer that

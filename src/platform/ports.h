@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // The ports through which the program talks to the person and the desktop. Every message box, file
@@ -40,6 +41,10 @@ public:
     virtual QString ask(const FileDialogRequest& request) = 0;
 };
 
+// How a launch that had started came to nothing: the desktop found no program for the file, or the
+// program (or the desktop's opener) ended with an error.
+enum class LaunchFailure { NoProgram, ProgramFailed };
+
 class LauncherPort {
 public:
     virtual ~LauncherPort() = default;
@@ -47,6 +52,10 @@ public:
     virtual bool available() = 0;
     // Opens a file path or an address in the desktop's default program; false when it cannot start.
     virtual bool open(const QString& fileOrAddress) = 0;
+    // The same, and `failed` is called later, from the event loop, when the launch that started comes
+    // to nothing. False when it cannot start at all; `failed` is not called then. A launcher that
+    // cannot tell how a launch ended opens as open() does and never calls `failed`.
+    virtual bool openAndWatch(const QString& fileOrAddress, std::function<void(LaunchFailure)> failed);
 };
 
 class ClockPort {

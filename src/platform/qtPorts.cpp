@@ -7,11 +7,16 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace qtPorts {
 namespace {
+
+const QString kOpener = QStringLiteral("xdg-open");
+// The opener's exit status when it finds no program for the file.
+constexpr int kOpenerFoundNoProgram = 3;
 
 QPointer<QWidget>& dialogParent() {
     static QPointer<QWidget> parent;
@@ -107,6 +112,37 @@ bool DesktopLauncher::available() {
 bool DesktopLauncher::open(const QString& fileOrAddress) {
     const QUrl url = QUrl::fromUserInput(fileOrAddress, QDir::currentPath(), QUrl::AssumeLocalFile);
     return QDesktopServices::openUrl(url);
+}
+
+bool DesktopLauncher::openAndWatch(const QString& fileOrAddress,
+                                   std::function<void(ports::LaunchFailure)> failed) {
+    const QString opener = QStandardPaths::findExecutable(kOpener);
+    if (opener.isEmpty())
+        return false;
+    const QUrl url = QUrl::fromUserInput(fileOrAddress, QDir::currentPath(), QUrl::AssumeLocalFile);
+    // Without a parent: the opener may still run (and wait for its program) after every window has
+    // gone, and a process object that is destroyed would kill it.
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed = std::move(failed)](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status == QProcess::NormalExit && code == 0)
+                             return;
+                         if (failed)
+                             failed(status == QProcess::NormalExit && code == kOpenerFoundNoProgram
+                                        ? ports::LaunchFailure::NoProgram
+                                        : ports::LaunchFailure::ProgramFailed);
+                     });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 void install() {

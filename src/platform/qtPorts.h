@@ -23,6 +23,10 @@ class DesktopLauncher : public ports::LauncherPort {
 public:
     bool available() override;
     bool open(const QString& fileOrAddress) override;
+    // Runs the desktop's opener and watches it: its exit status says whether a program was found and
+    // opened the file.
+    bool openAndWatch(const QString& fileOrAddress,
+                      std::function<void(ports::LaunchFailure)> failed) override;
 };
 
 // Installs the three desktop ports.

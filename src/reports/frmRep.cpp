@@ -4,6 +4,7 @@
 #include "data/connection.h"
 #include "data/dbError.h"
 #include "data/sharedVars.h"
+#include "reports/openDatabaseFiles.h"
 #include "reports/reportFass.h"
 #include "reports/reportOrg.h"
 #include "reports/reportPass.h"
@@ -21,6 +22,9 @@ const QString textInvalidReportType = QStringLiteral("Invalid report-type select
 const QString textSaveProblem = QStringLiteral("A problem occurred whilst saving the report");
 const QString textRefusedDatabase =
     QStringLiteral("A report cannot be saved in the open architecture database. Choose another file.");
+const QString textRefusedDatabaseFile =
+    QStringLiteral("A report cannot be saved in a file that the open architecture database keeps beside it "
+                   "while it changes. Choose another file.");
 const QString textRefusedNotText = QStringLiteral(
     "A report can only be added to a text file, and this file is not one. Choose another file.");
 const QString textViewpointGone =
@@ -45,20 +49,6 @@ bool isTextFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return true; // what cannot be read is left to the writer's own open
     return !file.read(kProbeSize).contains('\0');
-}
-
-bool isOpenDatabase(const QFileInfo& target) {
-    const QString chosen = target.canonicalFilePath();
-    if (chosen.isEmpty())
-        return false;
-    QStringList databases{sharedVars::currentMdbFullPathName};
-    if (sharedVars::currentDatabase)
-        databases.append(sharedVars::currentDatabase->path());
-    for (const QString& path : databases) {
-        if (!path.isEmpty() && QFileInfo(path).canonicalFilePath() == chosen)
-            return true;
-    }
-    return false;
 }
 
 // The text that follows textSaveProblem for a failure that reached the dispatch.
@@ -228,8 +218,14 @@ QString withDefaultExtension(const QString& fileName) {
 QString refusalOf(const QString& fileName) {
     const QString path = connection::normalisePath(fileName);
     const QFileInfo target(path);
-    if (isOpenDatabase(target))
+    switch (openDatabaseFiles::fileNamedBy(path)) {
+    case openDatabaseFiles::Kind::Database:
         return textRefusedDatabase;
+    case openDatabaseFiles::Kind::SideFile:
+        return textRefusedDatabaseFile;
+    case openDatabaseFiles::Kind::None:
+        break;
+    }
     if (target.isFile() && !isTextFile(path))
         return textRefusedNotText;
     return {};

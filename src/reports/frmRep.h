@@ -32,7 +32,8 @@ QString proposedFileName(const QString& prefix, const QDateTime& at);
 ports::FileDialogRequest saveDialogRequest(const QString& prefix);
 // The name with ".csv" added when it has no extension.
 QString withDefaultExtension(const QString& fileName);
-// Why a chosen file cannot receive a report (the open database, a file that is not text); empty
+// Why a chosen file cannot receive a report (the open database or a file that the engine keeps
+// beside it, a file that is not text); empty
 // when it can.
 QString refusalOf(const QString& fileName);
 // The save dialog, asked again after a refused file: the chosen name with its default extension,
@@ -49,12 +50,13 @@ void SaveTheReport(const QString& reportType);
 // layer (frmReportSaved::install). Without one, a saved report shows nothing.
 void setReportSavedWindow(std::function<void(const QString& reportFileName)> show);
 
-extern const QString textInvalidReportType; // "Invalid report-type selection"
-extern const QString textSaveProblem;       // "A problem occurred whilst saving the report"
-extern const QString textRefusedDatabase;   // the open database chosen as the report file
-extern const QString textRefusedNotText;    // a file that is not text chosen as the report file
-extern const QString textViewpointGone;     // with the kind (%1) and the name (%2) of the Viewpoint
-extern const QString saveDialogTitle;       // "Select a file to save report"
-extern const QString saveDialogFilter;      // "CSV Files(*.csv)"
+extern const QString textInvalidReportType;   // "Invalid report-type selection"
+extern const QString textSaveProblem;         // "A problem occurred whilst saving the report"
+extern const QString textRefusedDatabase;     // the open database chosen as the report file
+extern const QString textRefusedDatabaseFile; // a journal, -wal or -shm file of the open database
+extern const QString textRefusedNotText;      // a file that is not text chosen as the report file
+extern const QString textViewpointGone;       // with the kind (%1) and the name (%2) of the Viewpoint
+extern const QString saveDialogTitle;         // "Select a file to save report"
+extern const QString saveDialogFilter;        // "CSV Files(*.csv)"
 
 } // namespace frmRep

@@ -1,5 +1,6 @@
 #include "reports/frmReportSaved.h"
 
+#include "platform/look.h"
 #include "platform/windowTwips.h"
 #include "reports/frmRep.h"
 #include "reports/reportSaved.h"
@@ -17,12 +18,19 @@ frmReportSaved::frmReportSaved(QWidget* parent)
     setObjectName(QStringLiteral("frmReportSaved"));
     setWindowTitle(QStringLiteral("Report Saved"));
     setModal(true);
+    // The program's look, as every other window has it: in the desktop's default font the buttons'
+    // captions do not fit.
+    setFont(look::arial(8.25));
 
+    // A message, not an input: it can be selected and copied, but takes the focus only when clicked,
+    // so that Enter and Escape reach the window and close it.
     m_messageBox = new QPlainTextEdit(this);
     m_messageBox->setObjectName(QStringLiteral("MessageBox"));
+    m_messageBox->setReadOnly(true);
+    m_messageBox->setFocusPolicy(Qt::ClickFocus);
     m_messageBox->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_messageBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_messageBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     m_displayInExcel = new QPushButton(QStringLiteral("Display In Excel"), this);
     m_displayInExcel->setObjectName(QStringLiteral("DisplayInExcel"));
@@ -32,6 +40,9 @@ frmReportSaved::frmReportSaved(QWidget* parent)
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setAutoDefault(false);
+    // Enter closes the window wherever the focus is; Escape does so as a dialog's close box does.
+    m_okButton->setDefault(true);
+    m_okButton->setFocus();
     connect(m_okButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
 
     placeControls();

@@ -132,7 +132,8 @@ void writeSelectedUserNeedsReport(QIODevice& device) {
 }
 
 bool writeSelectedUserNeedsReport(const QString& fileName, FileFailure* failure) {
-    return reportWriter::appendToFile(fileName, selectedUserNeedsBody(), failure);
+    return reportWriter::written([&] { reportWriter::appendToFile(fileName, selectedUserNeedsBody()); },
+                                 failure);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -195,7 +196,8 @@ void writeSelectedFunctionsReport(QIODevice& device) {
 
 bool writeSelectedFunctionsReport(const QString& fileName, FileFailure* failure) {
     FileFailure reason;
-    if (reportWriter::appendToFile(fileName, selectedFunctionsBody(), &reason))
+    if (reportWriter::written([&] { reportWriter::appendToFile(fileName, selectedFunctionsBody()); },
+                              &reason))
         return true;
     ports::message(QString::number(reason.number) + u'\n' + reason.description, ports::Buttons::Ok,
                    ports::Icon::Critical);
@@ -244,7 +246,8 @@ void writeSelectedDatastoresReport(QIODevice& device) {
 }
 
 bool writeSelectedDatastoresReport(const QString& fileName, FileFailure* failure) {
-    return reportWriter::appendToFile(fileName, selectedDatastoresBody(), failure);
+    return reportWriter::written([&] { reportWriter::appendToFile(fileName, selectedDatastoresBody()); },
+                                 failure);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -276,15 +279,17 @@ void writeSelectedDataflowsReport(QIODevice& device) {
 }
 
 bool writeSelectedDataflowsReport(const QString& fileName, FileFailure* failure) {
-    return reportWriter::appendRowReport(selectedDataflowsReport(), fileName, failure);
+    return reportWriter::written([&] { reportWriter::appendRowReport(selectedDataflowsReport(), fileName); },
+                                 failure);
 }
 
 // ---------------------------------------------------------------------------------------------
 // All selected elements
 
 bool appendReportLine(const QString& fileName, const QString& line, FileFailure* failure) {
-    return reportWriter::appendToFile(
-        fileName, [&line](ReportLines& out) { out.write(line); }, failure);
+    return reportWriter::written(
+        [&] { reportWriter::appendToFile(fileName, [&line](ReportLines& out) { out.write(line); }); },
+        failure);
 }
 
 namespace {
@@ -331,7 +336,7 @@ void writeAllSelectedElementsReport(QIODevice& device) {
 
 bool writeAllSelectedElementsReport(const QString& fileName, FileFailure* failure) {
     // One file made once: the five sections arrive together or not at all.
-    return reportWriter::appendToFile(fileName, &writeSections, failure);
+    return reportWriter::written([&] { reportWriter::appendToFile(fileName, &writeSections); }, failure);
 }
 
 } // namespace reportFass

@@ -48,7 +48,11 @@ bool appendReport(const RowReport& report, const QString& fileName, FileFailure*
     // The source is opened first: a failure there travels on and leaves the file untouched.
     const reportWriter::Body body = reportWriter::rowReportBody(report);
     try {
-        return reportWriter::appendToFile(fileName, body, failure);
+        reportWriter::appendToFile(fileName, body);
+        return true;
+    } catch (const reportWriter::FileNotOpened& notOpened) {
+        if (failure)
+            *failure = FileFailure{notOpened.number(), notOpened.description()};
     } catch (const reportWriter::ReportError& error) {
         if (failure)
             *failure = FileFailure{0, error.text()};

@@ -83,7 +83,8 @@ void writeSelectedTerminatorsAndActorsReport(QIODevice& device) {
 }
 
 bool writeSelectedTerminatorsAndActorsReport(const QString& fileName, FileFailure* failure) {
-    return reportWriter::appendToFile(fileName, selectedTerminatorsAndActorsBody(), failure);
+    return reportWriter::written(
+        [&] { reportWriter::appendToFile(fileName, selectedTerminatorsAndActorsBody()); }, failure);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -102,7 +103,9 @@ void writeUnselectedDataflowsOfSelectedFunctionsReport(QIODevice& device) {
 }
 
 bool writeUnselectedDataflowsOfSelectedFunctionsReport(const QString& fileName, FileFailure* failure) {
-    return reportWriter::appendRowReport(unselectedDataflowsOfSelectedFunctionsReport(), fileName, failure);
+    return reportWriter::written(
+        [&] { reportWriter::appendRowReport(unselectedDataflowsOfSelectedFunctionsReport(), fileName); },
+        failure);
 }
 
 void writeUnselectedDataflowsOfSelectedDatastoresReport(QIODevice& device) {
@@ -110,7 +113,9 @@ void writeUnselectedDataflowsOfSelectedDatastoresReport(QIODevice& device) {
 }
 
 bool writeUnselectedDataflowsOfSelectedDatastoresReport(const QString& fileName, FileFailure* failure) {
-    return reportWriter::appendRowReport(unselectedDataflowsOfSelectedDatastoresReport(), fileName, failure);
+    return reportWriter::written(
+        [&] { reportWriter::appendRowReport(unselectedDataflowsOfSelectedDatastoresReport(), fileName); },
+        failure);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -147,7 +152,8 @@ void writePhysicalFunctionsReport(QIODevice& device) {
 }
 
 bool writePhysicalFunctionsReport(const QString& fileName, FileFailure* failure) {
-    return reportWriter::appendRowReport(physicalFunctionsReport(), fileName, failure);
+    return reportWriter::written([&] { reportWriter::appendRowReport(physicalFunctionsReport(), fileName); },
+                                 failure);
 }
 
 void writePhysicalDatastoresReport(QIODevice& device) {
@@ -155,7 +161,8 @@ void writePhysicalDatastoresReport(QIODevice& device) {
 }
 
 bool writePhysicalDatastoresReport(const QString& fileName, FileFailure* failure) {
-    return reportWriter::appendRowReport(physicalDatastoresReport(), fileName, failure);
+    return reportWriter::written([&] { reportWriter::appendRowReport(physicalDatastoresReport(), fileName); },
+                                 failure);
 }
 
 void writePhysicalDataflowsReport(QIODevice& device) {
@@ -163,7 +170,8 @@ void writePhysicalDataflowsReport(QIODevice& device) {
 }
 
 bool writePhysicalDataflowsReport(const QString& fileName, FileFailure* failure) {
-    return reportWriter::appendRowReport(physicalDataflowsReport(), fileName, failure);
+    return reportWriter::written([&] { reportWriter::appendRowReport(physicalDataflowsReport(), fileName); },
+                                 failure);
 }
 
 } // namespace reportPass

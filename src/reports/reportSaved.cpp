@@ -8,6 +8,8 @@ const QString textNoProgram =
     QStringLiteral("No program to display the report is registered on this computer.");
 const QString textNotStarted =
     QStringLiteral("The program registered to display the report could not be started.");
+const QString textProgramFailed = QStringLiteral(
+    "The program registered to display the report ended with an error, so the report may not be displayed.");
 
 QString messageText(const QString& reportFileName) {
     return QStringLiteral("Report saved in:  ") + reportFileName;
@@ -19,7 +21,12 @@ void displayReport(const QString& reportFileName) {
         ports::message(textNoProgram, ports::Buttons::Ok, ports::Icon::Exclamation);
         return;
     }
-    if (!launcher.open(reportFileName))
+    // The desktop tells only later whether it found a program and the program opened the file.
+    const bool started = launcher.openAndWatch(reportFileName, [](ports::LaunchFailure failure) {
+        ports::message(failure == ports::LaunchFailure::NoProgram ? textNoProgram : textProgramFailed,
+                       ports::Buttons::Ok, ports::Icon::Exclamation);
+    });
+    if (!started)
         ports::message(textNotStarted, ports::Buttons::Ok, ports::Icon::Exclamation);
 }
 

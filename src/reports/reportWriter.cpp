@@ -13,26 +13,43 @@
 #include <QIODevice>
 #include <QSaveFile>
 
+#include <cstring>
+
 namespace reportWriter {
 
 ReportError::ReportError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
+
+FileNotOpened::FileNotOpened(int number, const QString& description)
+    : NumberedError(number, description, QStringLiteral("report file")) {}
 
 const QString textNotWholeBlock =
     QStringLiteral("Not all of the report could be written; the disk may be full.");
 
 namespace {
 constexpr qsizetype kBlock = 256 * 1024;
+
+// In UTF-8 a zero byte is never part of another character, so each one is a NUL of its own.
+void appendWithoutNul(QByteArray& to, QByteArrayView line) {
+    static constexpr char kReplacement[] = "\xEF\xBF\xBD"; // U+FFFD
+    const char* from = line.data();
+    const char* const end = from + line.size();
+    while (const void* nul = std::memchr(from, 0, size_t(end - from))) {
+        const char* at = static_cast<const char*>(nul);
+        to.append(from, at - from);
+        to.append(kReplacement, 3);
+        from = at + 1;
+    }
+    to.append(from, end - from);
+}
+
 } // namespace
 
 void ReportLines::write(const QString& line) {
-    m_pending += line.toUtf8();
-    m_pending.append("\r\n", 2);
-    if (m_pending.size() >= kBlock)
-        flush();
+    writeUtf8(line.toUtf8());
 }
 
 void ReportLines::writeUtf8(QByteArrayView line) {
-    m_pending += line;
+    appendWithoutNul(m_pending, line);
     m_pending.append("\r\n", 2);
     if (m_pending.size() >= kBlock)
         flush();
@@ -78,13 +95,10 @@ QString resolvedPath(const QString& path) {
 
 // The report is made in memory and added in one write, so that a failing body leaves the file
 // untouched; a write that fails half-way is cut off again (a device cannot be cut and keeps it).
-bool appendInPlace(const QString& path, const QString& target, const Body& body, FileFailure* failure) {
+void appendInPlace(const QString& path, const QString& target, const Body& body) {
     QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        if (failure)
-            *failure = FileFailure{int(file.error()), fileText(path, file.errorString())};
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        throw FileNotOpened(int(file.error()), fileText(path, file.errorString()));
     const bool regular = QFileInfo(target).isFile();
     const qint64 before = regular ? file.size() : 0;
     QBuffer report;
@@ -98,7 +112,6 @@ bool appendInPlace(const QString& path, const QString& target, const Body& body,
         throw ReportError(reason);
     }
     file.close();
-    return true;
 }
 
 // The file's old content, first in the new file.
@@ -115,19 +128,19 @@ void copyContent(QFile& from, QIODevice& to, const QString& path) {
 
 } // namespace
 
-bool appendToFile(const QString& fileName, const Body& body, FileFailure* failure) {
+void appendToFile(const QString& fileName, const Body& body) {
     const QString path = connection::normalisePath(fileName);
     const QString target = resolvedPath(path);
     const QFileInfo info(target);
     // A device or a pipe is no file that another could replace.
     if (info.exists() && !info.isFile())
-        return appendInPlace(path, target, body, failure);
+        return appendInPlace(path, target, body);
     QSaveFile save(target);
     QFile old(target);
     // Unbuffered: every block that the lines hand over is written, or said not to be, at once.
     if (!save.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         (info.exists() && !old.open(QIODevice::ReadOnly)))
-        return appendInPlace(path, target, body, failure);
+        return appendInPlace(path, target, body);
     // The new file is dropped by QSaveFile when a failure leaves here; the file keeps its content.
     if (info.exists())
         copyContent(old, save, path);
@@ -140,7 +153,17 @@ bool appendToFile(const QString& fileName, const Body& body, FileFailure* failur
     }
     if (!save.commit())
         throw ReportError(fileText(path, save.errorString()));
-    return true;
+}
+
+bool written(const std::function<void()>& append, FileFailure* failure) {
+    try {
+        append();
+        return true;
+    } catch (const FileNotOpened& notOpened) {
+        if (failure)
+            *failure = FileFailure{notOpened.number(), notOpened.description()};
+    }
+    return false;
 }
 
 QString bareField(const QString& value) {
@@ -269,8 +292,8 @@ void writeRowReport(const RowReport& report, QIODevice& device) {
     writeTo(device, rowReportBody(report));
 }
 
-bool appendRowReport(const RowReport& report, const QString& fileName, FileFailure* failure) {
-    return appendToFile(fileName, rowReportBody(report), failure);
+void appendRowReport(const RowReport& report, const QString& fileName) {
+    appendToFile(fileName, rowReportBody(report));
 }
 
 Source storedQuery(const QString& name, const QString& parameter, const QVariant& value) {

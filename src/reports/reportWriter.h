@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/numberedError.h"
 #include "data/Database.h"
 #include "data/QueryDef.h"
 #include "data/Recordset.h"
@@ -28,7 +29,14 @@ private:
     QString m_text;
 };
 
-// Why a report file could not be opened: the system's number and text (with the path).
+// A report file that could not be opened: the system's number and text (with the path). Nothing was
+// written.
+class FileNotOpened : public NumberedError {
+public:
+    FileNotOpened(int number, const QString& description);
+};
+
+// Why a report file could not be opened, as a writer's result hands it to the dispatch.
 struct FileFailure {
     int number = 0;
     QString description;
@@ -40,7 +48,9 @@ struct FileFailure {
 class ReportLines {
 public:
     explicit ReportLines(QIODevice& device) : m_device(device) {}
-    // Adds the line and CR LF; throws ReportError when the device takes less of a block.
+    // Adds the line and CR LF; throws ReportError when the device takes less of a block. A NUL
+    // character, which the database may hold in any text, is written as U+FFFD: a report file
+    // never holds a NUL byte, so that it stays a text file to which the next report can be added.
     void write(const QString& line);
     // The same for a line already in UTF-8.
     void writeUtf8(QByteArrayView line);
@@ -62,16 +72,20 @@ using Body = std::function<void(ReportLines&)>;
 void writeTo(QIODevice& device, const Body& body);
 
 // The common steps on a file: the name passed through normalisePath, the file opened for appending
-// (made when missing), the body written, the file closed. False, with the reason in failure, when
-// the file cannot be opened; nothing is written then. A failure of the body, or a file that cannot
-// be finished (a full disk), travels on (ReportError, db::Error) and leaves the file as it was.
+// (made when missing), the body written, the file closed. Throws FileNotOpened when the file cannot
+// be opened; nothing is written then. A failure of the body, or a file that cannot be finished (a
+// full disk), travels on (ReportError, db::Error) and leaves the file as it was.
 // The report appears whole or not at all: the old content and the report are written to a new file
 // beside it, which takes the file's name only when complete, so that a program killed half-way
 // leaves the file as it was. Where no file can be made beside it (a folder that cannot be written
 // to, while the file itself can), the report is added to the file in one write, and the file cut
 // back to its old length when that write fails. A device (such as a terminal or /dev/null) is
 // written to directly.
-bool appendToFile(const QString& fileName, const Body& body, FileFailure* failure = nullptr);
+void appendToFile(const QString& fileName, const Body& body);
+
+// A writer's result from its file form: true once `append` has run; false, with the reason in
+// failure, when it threw FileNotOpened. Every other failure travels on.
+bool written(const std::function<void()>& append, FileFailure* failure);
 
 // A field written without quotes as it is, unless that would split it: a value that holds a comma,
 // a double quote or a line break is put in double quotes after all, its double quotes doubled, so
@@ -124,7 +138,7 @@ QString valueText(const db::RowReader& row, int column);
 // Checks the source and gives the body that writes the header and the rows.
 Body rowReportBody(const RowReport& report);
 void writeRowReport(const RowReport& report, QIODevice& device);
-bool appendRowReport(const RowReport& report, const QString& fileName, FileFailure* failure = nullptr);
+void appendRowReport(const RowReport& report, const QString& fileName);
 
 // The rows of a stored query run with its one parameter.
 db::Recordset openStoredQuery(const QString& name, const QString& parameter, const QVariant& value);

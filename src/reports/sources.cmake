@@ -2,6 +2,7 @@
 # on their one writer, and the "Report Saved" window.
 list(APPEND TAVIK_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/reportWriter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/openDatabaseFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reportFass.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reportPass.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reportOrg.cpp

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <unistd.h>
+
 using namespace reportsTest;
 
 namespace {
@@ -229,6 +231,52 @@ TEST_F(DispatchTest, theOpenDatabaseIsRefusedAndTheDialogAskedAgain) {
         EXPECT_EQ(message.icon, ports::Icon::Exclamation);
     }
     EXPECT_EQ(fileBytes(temp.path()), before);
+    EXPECT_EQ(savedShown, QStringList{path});
+}
+
+// A report saved as the database's journal would be confirmed, then deleted by the engine at its
+// next read as a hot journal.
+TEST_F(DispatchTest, theFilesThatTheDatabaseKeepsBesideItAreRefusedByEveryName) {
+    const QString databaseFile = temp.path();
+    const QString folder = temp.folder();
+    ASSERT_TRUE(
+        QFile::link(databaseFile + QStringLiteral("-journal"), reportPath(QStringLiteral("link.csv"))));
+    ASSERT_TRUE(QFile::link(folder, reportPath(QStringLiteral("folderLink"))));
+    {
+        QFile stray(databaseFile + QStringLiteral("-wal"));
+        ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(::link(QFile::encodeName(databaseFile + QStringLiteral("-wal")).constData(),
+                     QFile::encodeName(reportPath(QStringLiteral("hard.csv"))).constData()),
+              0);
+    const QStringList spellings{
+        databaseFile + QStringLiteral("-journal"),
+        databaseFile + QStringLiteral("-wal"),
+        databaseFile + QStringLiteral("-shm"),
+        folder + QStringLiteral("/./") + QFileInfo(databaseFile).fileName() + QStringLiteral("-journal"),
+        folder + QStringLiteral("//") + QFileInfo(databaseFile).fileName() + QStringLiteral("-shm"),
+        reportPath(QStringLiteral("link.csv")),
+        reportPath(QStringLiteral("folderLink/")) + QFileInfo(databaseFile).fileName() +
+            QStringLiteral("-journal"),
+        reportPath(QStringLiteral("hard.csv")),
+    };
+    for (const QString& spelling : spellings)
+        ports.files->answer(spelling);
+    const QString path = reportPath(QStringLiteral("r.csv"));
+    ports.files->answer(path);
+    frmRep::SaveTheReport(QStringLiteral("PassFunctions"));
+    EXPECT_EQ(ports.files->calls.size(), spellings.size() + 1);
+    ASSERT_EQ(ports.messages->calls.size(), spellings.size())
+        << ports.messages->texts().join(u'|').toStdString();
+    for (const auto& message : ports.messages->calls) {
+        EXPECT_EQ(message.text, frmRep::textRefusedDatabaseFile);
+        EXPECT_EQ(message.buttons, ports::Buttons::Ok);
+        EXPECT_EQ(message.icon, ports::Icon::Exclamation);
+        EXPECT_EQ(message.title, ports::applicationTitle);
+    }
+    EXPECT_FALSE(QFileInfo::exists(databaseFile + QStringLiteral("-journal")));
+    EXPECT_FALSE(QFileInfo::exists(databaseFile + QStringLiteral("-shm")));
+    EXPECT_EQ(QFileInfo(databaseFile + QStringLiteral("-wal")).size(), 0);
     EXPECT_EQ(savedShown, QStringList{path});
 }
 

@@ -329,6 +329,26 @@ TEST_P(EveryReport, underAnExclusiveLockWaitsThenSaysSoAndWritesNothing) {
     EXPECT_EQ(database->transactionDepth(), 0);
 }
 
+// A NUL that the database holds in a name would make the report file binary, and the next report
+// into it would be refused as "not a text file".
+TEST_P(EveryReport, writesNoNulByteSoTheNextReportIsAddedToTheSameFile) {
+    for (const char* column :
+         {"UserNeed.description", "Function.name", "Datastore.name", "Dataflow.name", "Actor.name",
+          "Terminator.name", "SubSystem.name", "Module.name", "PhysicalDataflow.pdName", "Organisation.name",
+          "OrganisationDataflow.pdName"}) {
+        const QStringList parts = QString::fromLatin1(column).split(u'.');
+        sql(QStringLiteral("UPDATE %1 SET %2 = %2 || char(0) || 'n'").arg(parts.at(0), parts.at(1)));
+    }
+    const QString path = reportPath(QStringLiteral("nul.csv"));
+    save(GetParam(), path);
+    save(GetParam(), path);
+    EXPECT_TRUE(ports.messages->calls.isEmpty()) << ports.messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(savedShown, QStringList({path, path}));
+    const QByteArray bytes = fileBytes(path);
+    EXPECT_FALSE(bytes.contains('\0'));
+    EXPECT_TRUE(bytes.contains("\xEF\xBF\xBDn"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Reports, EveryReport, ::testing::ValuesIn(allKeys()), keyName);
 
 TEST_F(ReportFaultsTest, aReportWaitsForAnExclusiveLockThatIsLetGoWithinTheBusyTimeout) {
@@ -352,7 +372,7 @@ TEST_F(ReportFaultsTest, whileAReportIsWrittenTheFileUnderItsNameHoldsOnlyWhatIt
     const QByteArray earlier("earlier\r\n");
     writeFile(path, earlier);
     QByteArray halfway;
-    ASSERT_TRUE(reportWriter::appendToFile(path, [&](reportWriter::ReportLines& out) {
+    ASSERT_NO_THROW(reportWriter::appendToFile(path, [&](reportWriter::ReportLines& out) {
         out.write(QStringLiteral("first"));
         out.write(QString(100000, u'x'));
         halfway = fileBytes(path);

@@ -34,34 +34,48 @@ TEST_F(ReportWriterTest, aFileIsMadeWhenMissingAndAppendedToWhenThere) {
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         earlier.write("earlier content\n");
     }
-    ASSERT_TRUE(reportWriter::appendToFile(path, twoLines(QStringLiteral("a"), QStringLiteral("b"))));
-    ASSERT_TRUE(reportWriter::appendToFile(path, twoLines(QStringLiteral("a"), QStringLiteral("b"))));
+    ASSERT_NO_THROW(reportWriter::appendToFile(path, twoLines(QStringLiteral("a"), QStringLiteral("b"))));
+    ASSERT_NO_THROW(reportWriter::appendToFile(path, twoLines(QStringLiteral("a"), QStringLiteral("b"))));
     EXPECT_EQ(fileBytes(path), QByteArray("earlier content\na\r\nb\r\na\r\nb\r\n"));
 
     const QString fresh = reportPath(QStringLiteral("fresh.csv"));
-    ASSERT_TRUE(reportWriter::appendToFile(fresh, twoLines(QStringLiteral("x"), QStringLiteral("y"))));
+    ASSERT_NO_THROW(reportWriter::appendToFile(fresh, twoLines(QStringLiteral("x"), QStringLiteral("y"))));
     EXPECT_EQ(fileBytes(fresh), QByteArray("x\r\ny\r\n"));
 }
 
 TEST_F(ReportWriterTest, theNameIsNormalisedForWriting) {
     const QString doubled = output.path() + QStringLiteral("//sub/.//r.csv");
     QDir(output.path()).mkdir(QStringLiteral("sub"));
-    ASSERT_TRUE(reportWriter::appendToFile(doubled, twoLines(QStringLiteral("a"), QStringLiteral("b"))));
+    ASSERT_NO_THROW(reportWriter::appendToFile(doubled, twoLines(QStringLiteral("a"), QStringLiteral("b"))));
     EXPECT_EQ(fileBytes(reportPath(QStringLiteral("sub/r.csv"))), QByteArray("a\r\nb\r\n"));
 }
 
-TEST_F(ReportWriterTest, aFileThatCannotBeOpenedGivesFalseWithTheSystemsReasonAndNothingRuns) {
+TEST_F(ReportWriterTest, aFileThatCannotBeOpenedThrowsTheSystemsNumberAndReasonAndNothingRuns) {
     const QString path = reportPath(QStringLiteral("missing-folder/r.csv"));
     bool ran = false;
-    reportWriter::FileFailure failure;
-    EXPECT_FALSE(reportWriter::appendToFile(
-        path, [&ran](ReportLines&) { ran = true; }, &failure));
+    try {
+        reportWriter::appendToFile(path, [&ran](ReportLines&) { ran = true; });
+        FAIL() << "the file was taken as opened";
+    } catch (const reportWriter::FileNotOpened& failure) {
+        EXPECT_NE(failure.number(), 0);
+        EXPECT_TRUE(failure.description().startsWith(path + QStringLiteral(": ")))
+            << failure.description().toStdString();
+        EXPECT_GT(failure.description().size(), path.size() + 2);
+    }
     EXPECT_FALSE(ran);
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_NE(failure.number, 0);
-    EXPECT_TRUE(failure.description.startsWith(path + QStringLiteral(": ")))
-        << failure.description.toStdString();
-    EXPECT_GT(failure.description.size(), path.size() + 2);
+}
+
+TEST_F(ReportWriterTest, aNulCharacterIsWrittenAsTheReplacementCharacterInEitherKindOfLine) {
+    const QByteArray bytes = bytesOf([](QIODevice& device) {
+        reportWriter::writeTo(device, [](ReportLines& out) {
+            out.write(QStringLiteral("a") + QChar(0) + QStringLiteral("b") + QChar(0));
+            out.writeUtf8(QByteArrayView("\0x\0\0", 4));
+        });
+    });
+    EXPECT_EQ(bytes, QByteArray("a\xEF\xBF\xBD"
+                                "b\xEF\xBF\xBD\r\n"
+                                "\xEF\xBF\xBDx\xEF\xBF\xBD\xEF\xBF\xBD\r\n"));
 }
 
 TEST_F(ReportWriterTest, aFailingBodyTravelsOnAndLeavesTheFileAsItWasAndFree) {
@@ -74,7 +88,7 @@ TEST_F(ReportWriterTest, aFailingBodyTravelsOnAndLeavesTheFileAsItWasAndFree) {
                  db::Error);
     // A report appears whole or not at all: nothing of it is there, and the file is free again.
     EXPECT_FALSE(QFile::exists(path));
-    ASSERT_TRUE(reportWriter::appendToFile(path, twoLines(QStringLiteral("a"), QStringLiteral("b"))));
+    ASSERT_NO_THROW(reportWriter::appendToFile(path, twoLines(QStringLiteral("a"), QStringLiteral("b"))));
     EXPECT_EQ(fileBytes(path), QByteArray("a\r\nb\r\n"));
 }
 

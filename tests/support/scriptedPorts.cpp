@@ -35,6 +35,14 @@ bool ScriptedLauncher::open(const QString& fileOrAddress) {
     return opens;
 }
 
+bool ScriptedLauncher::openAndWatch(const QString& fileOrAddress,
+                                    std::function<void(ports::LaunchFailure)> failed) {
+    if (!open(fileOrAddress))
+        return false;
+    watched.append(std::move(failed));
+    return true;
+}
+
 double FixedRandom::next() {
     const double value = values.isEmpty() ? 0.0 : values.at(std::min(drawn, int(values.size()) - 1));
     ++drawn;

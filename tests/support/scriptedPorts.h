@@ -22,7 +22,8 @@ struct RecordedMessage {
 
 class ScriptedMessages : public ports::MessagePort {
 public:
-    ports::Answer show(const QString& text, ports::Buttons buttons, ports::Icon icon, const QString& title) override;
+    ports::Answer show(const QString& text, ports::Buttons buttons, ports::Icon icon,
+                       const QString& title) override;
     // The answers to give, in order; when the queue is empty, the first button is pressed.
     void answer(ports::Answer next) { answers.enqueue(next); }
     QStringList texts() const;
@@ -44,10 +45,14 @@ class ScriptedLauncher : public ports::LauncherPort {
 public:
     bool available() override { return isAvailable; }
     bool open(const QString& fileOrAddress) override;
+    // As open(); a started launch keeps `failed` in `watched`, for the test to end it.
+    bool openAndWatch(const QString& fileOrAddress,
+                      std::function<void(ports::LaunchFailure)> failed) override;
 
     bool isAvailable = true;
     bool opens = true;
     QStringList opened;
+    QList<std::function<void(ports::LaunchFailure)>> watched;
 };
 
 class FixedClock : public ports::ClockPort {

@@ -7,10 +7,17 @@
 #include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "data/sqlText.h"
+#include "data/tools.h"
+#include "reports/openDatabaseFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -23,6 +30,10 @@ const QString textNoDatabase =
     QStringLiteral("No architecture database is open, so there is nothing to export.");
 const QString textRefusedOpenDatabase = QStringLiteral(
     "The export cannot be written over the open architecture database. Type the name of another file.");
+const QString textRefusedOpenDatabaseFile = QStringLiteral(
+    "The export cannot be written over a file that the open architecture database keeps beside it "
+    "while it changes. Type the name of another file.");
+const QString textRefusedNoName = QStringLiteral("Type the name of the file for the export.");
 const QString textRefusedFolder = QStringLiteral("%1 is a folder. Type the name of a file for the export.");
 const QString textViewpointsUnread =
     QStringLiteral("The current Viewpoints could not be read, so nothing was exported.");
@@ -125,6 +136,12 @@ QString failureText(const std::exception_ptr& failure) {
     return {};
 }
 
+// Blanks alone, as the path is trimmed of them; a tab or a line break is part of a name.
+bool namesNoFile(const QString& typed) {
+    const QString name = typed.mid(typed.lastIndexOf(u'/') + 1);
+    return tools::trimBlanks(name).isEmpty();
+}
+
 Result failed(Result result, const QString& text, ports::Icon icon, const QString& detail = {}) {
     result.exported = false;
     result.message = detail.isEmpty() ? text : text + u'\n' + detail;
@@ -132,41 +149,115 @@ Result failed(Result result, const QString& text, ports::Icon icon, const QStrin
     return result;
 }
 
-// The open database's file, however the target names it: by another spelling, through a link or
-// as a second hard link to it.
-bool namesOpenDatabase(const QString& target, const db::Database& source) {
-    return db::sameFile(target, source.path()) || db::sameFile(target, sharedVars::currentMdbFullPathName);
-}
-
-// A new, empty file beside the target for the copy to be made and reduced in. Hidden, so that no
-// one takes it for the export while it is unfinished; beside the target, so that it can take the
-// target's name in one step. The empty text when none can be made, with why in `error`.
-QString makeWorkFile(const QString& target, QString& error) {
-    const QFileInfo info(target);
-    const QString stem =
-        info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".export");
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = attempt == 0 ? stem : stem + QString::number(attempt);
-        const QFileInfo candidate(name);
-        if (candidate.exists() || candidate.isSymLink())
-            continue;
-        QFile file(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            file.close();
-            return name;
-        }
-        error = file.errorString();
-        return {};
-    }
-    error = QStringLiteral("No name is free for the unfinished copy beside %1.").arg(target);
-    return {};
-}
-
-// The unfinished copy and whatever the engine kept beside it.
-void removeWorkFile(const QString& work) {
-    for (const QString& suffix :
-         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+// What the engine kept beside a work file: its journal, log and log index.
+void removeSideFiles(const QString& work) {
+    for (const QString& suffix : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(work + suffix);
+}
+
+// Whether the open file is still the one that the name stands for (not removed or replaced by another
+// export meanwhile).
+bool stillNamed(int fd, const QString& name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(QFile::encodeName(name).constData(), &named) == 0 &&
+           S_ISREG(named.st_mode) && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Takes the file's advisory lock, if no running export holds it, and checks that the name still
+// stands for it. A lock is let go by the system when its export ends in any way, killed included.
+bool lockedAsNamed(int fd, const QString& name) {
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, name);
+}
+
+// The file beside the target in which the copy is made and reduced. Hidden, so that no one takes it
+// for the export while it is unfinished; beside the target, so that it can take the target's name in
+// one step. Held under an advisory lock for the whole export: a work file that nobody holds is what a
+// killed export left behind, and the next export to that target takes it over, so that such files
+// never pile up beside it.
+class WorkFile {
+public:
+    WorkFile() = default;
+    ~WorkFile() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    WorkFile(const WorkFile&) = delete;
+    WorkFile& operator=(const WorkFile&) = delete;
+
+    // An empty work file for the target, held: the first that no running export holds, emptied with
+    // its journal gone if a killed export left it; every other one left behind is removed. False,
+    // with why in `error`, when none can be had.
+    bool claim(const QString& target, QString& error) {
+        const QFileInfo info(target);
+        const QString stem =
+            info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".export");
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QString name = attempt == 0 ? stem : stem + QString::number(attempt);
+            const QFileInfo candidate(name);
+            if (candidate.isSymLink())
+                continue;
+            if (candidate.exists())
+                takeLeftOver(name);
+            else if (m_fd < 0 && !makeNew(name, error))
+                return false;
+        }
+        if (m_fd >= 0)
+            return true;
+        error = QStringLiteral("No name is free for the unfinished copy beside %1.").arg(target);
+        return false;
+    }
+
+    const QString& path() const { return m_path; }
+
+private:
+    void takeLeftOver(const QString& name) {
+        const int fd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return;
+        if (!lockedAsNamed(fd, name)) {
+            ::close(fd); // another export's, running now
+            return;
+        }
+        // What is left of a killed export, with the journal that the engine would otherwise roll into
+        // the next copy.
+        removeSideFiles(name);
+        if (m_fd < 0 && ::ftruncate(fd, 0) == 0) {
+            m_fd = fd;
+            m_path = name;
+            return;
+        }
+        QFile::remove(name);
+        ::close(fd);
+    }
+
+    bool makeNew(const QString& name, QString& error) {
+        const int fd =
+            ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                return true; // another export's, made just now
+            error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        // Another export that found the new file before its lock was taken has it now.
+        if (!lockedAsNamed(fd, name)) {
+            ::close(fd);
+            return true;
+        }
+        m_fd = fd;
+        m_path = name;
+        return true;
+    }
+
+    int m_fd = -1;
+    QString m_path;
+};
+
+// The unfinished copy and whatever the engine kept beside it; its lock is still held.
+void removeWorkFile(const QString& work) {
+    QFile::remove(work);
+    removeSideFiles(work);
 }
 
 // Gives the finished copy the target's name; a file of that name is replaced in the same step.
@@ -222,9 +313,18 @@ Result exportDatabase(const QString& typed) {
     const std::shared_ptr<db::Database> source = sharedVars::currentDatabase;
     if (!source || !source->isOpen())
         return failed(result, textNoDatabase, ports::Icon::Exclamation);
+    // Without a name of its own the export would be a hidden ".sqlite" in whatever folder is current.
+    if (namesNoFile(typed))
+        return failed(result, textRefusedNoName, ports::Icon::Exclamation);
     result.target = QFileInfo(targetPathFor(typed)).absoluteFilePath();
-    if (namesOpenDatabase(result.target, *source))
+    switch (openDatabaseFiles::fileNamedBy(result.target)) {
+    case openDatabaseFiles::Kind::Database:
         return failed(result, textRefusedOpenDatabase, ports::Icon::Exclamation);
+    case openDatabaseFiles::Kind::SideFile:
+        return failed(result, textRefusedOpenDatabaseFile, ports::Icon::Exclamation);
+    case openDatabaseFiles::Kind::None:
+        break;
+    }
     if (QFileInfo(result.target).isDir())
         return failed(result, textRefusedFolder.arg(result.target), ports::Icon::Exclamation);
 
@@ -241,9 +341,10 @@ Result exportDatabase(const QString& typed) {
     }
 
     QString why;
-    const QString work = makeWorkFile(result.target, why);
-    if (work.isEmpty())
+    WorkFile workFile;
+    if (!workFile.claim(result.target, why))
         return failed(result, textCopyFailed.arg(result.target), ports::Icon::Critical, why);
+    const QString& work = workFile.path();
     try {
         db::copyTo(*source, work);
     } catch (...) {

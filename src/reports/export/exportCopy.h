@@ -25,6 +25,10 @@ controlRects::ControlRects designRects();
 inline const QString textCopyNotOpened = QStringLiteral("Database esistente");
 extern const QString textNoDatabase;
 extern const QString textRefusedOpenDatabase;
+// A journal, -wal or -shm file of the open database.
+extern const QString textRefusedOpenDatabaseFile;
+// A name that is empty or blank, or a folder's name ending in "/".
+extern const QString textRefusedNoName;
 // With the path of the target (%1).
 extern const QString textRefusedFolder;
 extern const QString textViewpointsUnread;
@@ -44,10 +48,11 @@ struct Result {
 };
 
 // Exports the open database (sharedVars::currentDatabase) to the file that the typed name stands
-// for. A target that is the open database's file, however it is named, is refused before anything is
-// done. The copy is made and reduced in a file of its own beside the target, which takes the
-// target's name only once it is complete: a file that has the target's name already stays untouched
-// until then, and a copy that fails on the way is removed again. Shows nothing and never throws.
+// for. A target that is the open database's file or one that the engine keeps beside it, however it
+// is named, is refused before anything is done. The copy is made and reduced in a file of its own beside the
+// target, which takes the target's name only once it is complete: a file that has the target's name already
+// stays untouched until then, and a copy that fails on the way is removed again. Shows nothing and never
+// throws.
 Result exportDatabase(const QString& typed);
 
 // Empties the Viewpoint tables of `copy`, a copy of the open database just made, and puts back the

@@ -244,6 +244,32 @@ TEST_F(ExportCopyTest, TheOpenDatabaseFileIsRefusedByEveryNameBeforeAnythingIsDo
     EXPECT_TRUE(database->isOpen());
 }
 
+TEST_F(ExportCopyTest, TheFilesThatTheOpenDatabaseKeepsBesideItAreRefusedThroughEveryLink) {
+    const QString databaseFile = temp.path();
+    ASSERT_TRUE(
+        QFile::link(databaseFile + QStringLiteral("-journal"), target(QStringLiteral("journal.sqlite"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../") + QFileInfo(temp.folder()).fileName() + u'/' +
+                                QFileInfo(databaseFile).fileName() + QStringLiteral("-wal"),
+                            target(QStringLiteral("relative.sqlite"))));
+    writeFile(databaseFile + QStringLiteral("-shm"), QByteArray());
+    ASSERT_EQ(::link(QFile::encodeName(databaseFile + QStringLiteral("-shm")).constData(),
+                     QFile::encodeName(target(QStringLiteral("hard.sqlite"))).constData()),
+              0);
+    const QStringList outputFolder = folderEntries(output.path());
+    const QStringList databaseFolder = folderEntries(temp.folder());
+    for (const QString& typed :
+         {QStringLiteral("journal"), QStringLiteral("relative.sqlite"), QStringLiteral("hard")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const exportCopy::Result result = exportCopy::exportDatabase(target(typed));
+        EXPECT_FALSE(result.exported);
+        EXPECT_EQ(result.message, exportCopy::textRefusedOpenDatabaseFile);
+        EXPECT_EQ(result.icon, ports::Icon::Exclamation);
+        EXPECT_EQ(folderEntries(output.path()), outputFolder);
+        EXPECT_EQ(folderEntries(temp.folder()), databaseFolder);
+    }
+    EXPECT_TRUE(database->isOpen());
+}
+
 TEST_F(ExportCopyTest, TheLayerRefusesToCopyADatabaseOntoItsOwnOrAnotherFile) {
     try {
         db::copyTo(*database, temp.folder() + QStringLiteral("/./architecture.sqlite"));
@@ -272,6 +298,22 @@ TEST_F(ExportCopyTest, NothingIsExportedWithoutAnOpenDatabaseOrToAFolder) {
     EXPECT_FALSE(none.exported);
     EXPECT_EQ(none.message, exportCopy::textNoDatabase);
     EXPECT_EQ(folderEntries(output.path()), QStringList{QStringLiteral("taken.sqlite")});
+}
+
+TEST_F(ExportCopyTest, AnEmptyOrBlankNameIsRefusedAndNothingIsWrittenInTheCurrentFolder) {
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(output.path()));
+    for (const QString& typed :
+         {QString(), QStringLiteral("   "), output.path() + u'/', output.path() + QStringLiteral("/  ")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const exportCopy::Result result = exportCopy::exportDatabase(typed);
+        EXPECT_FALSE(result.exported);
+        EXPECT_EQ(result.message, exportCopy::textRefusedNoName);
+        EXPECT_EQ(result.icon, ports::Icon::Exclamation);
+    }
+    QDir::setCurrent(before);
+    EXPECT_TRUE(folderEntries(output.path()).isEmpty())
+        << folderEntries(output.path()).join(u'|').toStdString();
 }
 
 TEST_F(ExportCopyTest, AFailedCopyStopsTheExportAndLeavesAFileOfThatNameUntouched) {

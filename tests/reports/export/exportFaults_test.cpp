@@ -8,7 +8,10 @@
 #include <csignal>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace exportTest;
 using testsupport::OtherProgram;
@@ -19,6 +22,11 @@ class ExportFaultsTest : public ExportTest {
 protected:
     QString target(const QString& name = QStringLiteral("reduced.sqlite")) const {
         return QDir(output.path()).filePath(name);
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
     // What the copy holds of the kept Functional Viewpoint.
     static qsizetype keptRows(const QString& path) {
@@ -122,6 +130,41 @@ TEST_F(ExportFaultsTest, aTargetNameOfAnyCharactersIsTheFileMadeAndNothingElse) 
         EXPECT_TRUE(folderEntries(output.path()).isEmpty())
             << folderEntries(output.path()).join(u'|').toStdString();
     }
+}
+
+// A killed export leaves its hidden work file, as large as the database, and the engine's journal
+// beside the target. Were they never taken over, they would pile up until no name was free.
+TEST_F(ExportFaultsTest, workFilesLeftByKilledExportsAreTakenOverAndNoneStaysBeside) {
+    const QString work = target(QStringLiteral(".reduced.sqlite.export"));
+    ASSERT_TRUE(QFile::copy(temp.path(), work));
+    writeFile(work + QStringLiteral("-journal"), QByteArray(4096, 'j'));
+    for (int n = 1; n < 100; ++n) {
+        writeFile(work + QString::number(n), "left over");
+        writeFile(work + QString::number(n) + QStringLiteral("-journal"), "left over");
+    }
+    const exportCopy::Result result = exportCopy::exportDatabase(target());
+    ASSERT_TRUE(result.exported) << result.message.toStdString();
+    EXPECT_EQ(keptRows(target()), 5);
+    EXPECT_EQ(folderEntries(output.path()), QStringList{QStringLiteral("reduced.sqlite")});
+}
+
+TEST_F(ExportFaultsTest, aWorkFileThatARunningExportHoldsIsLeftToIt) {
+    const QString held = target(QStringLiteral(".reduced.sqlite.export"));
+    writeFile(held, "being written");
+    // Another export at work on the same target, in another program: it holds its file's lock.
+    const int fd = ::open(QFile::encodeName(held).constData(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    const exportCopy::Result result = exportCopy::exportDatabase(target());
+    EXPECT_TRUE(result.exported) << result.message.toStdString();
+    EXPECT_EQ(keptRows(target()), 5);
+    EXPECT_EQ(folderEntries(output.path()),
+              QStringList({QStringLiteral(".reduced.sqlite.export"), QStringLiteral("reduced.sqlite")}));
+    EXPECT_EQ(fileHash(held), QCryptographicHash::hash("being written", QCryptographicHash::Sha256));
+    // Once that export has ended (here: was killed), its file is the next export's to take over.
+    ::close(fd);
+    ASSERT_TRUE(exportCopy::exportDatabase(target()).exported);
+    EXPECT_EQ(folderEntries(output.path()), QStringList{QStringLiteral("reduced.sqlite")});
 }
 
 } // namespace

@@ -133,6 +133,19 @@ TEST_F(ExportWindowTest, ARefusedExportIsSaidAndTheWindowStaysOpenWithItsName) {
     EXPECT_TRUE(!window || !window->isVisible());
 }
 
+TEST_F(ExportWindowTest, OkWithoutANameSaysSoAndTheWindowStaysOpen) {
+    QPointer<frmExport> window = openWindow();
+    type(window, QStringLiteral("  "));
+    click(window, "OKButton");
+    ASSERT_EQ(ports.messages->calls.size(), 1);
+    const testsupport::RecordedMessage& said = ports.messages->calls.first();
+    EXPECT_EQ(said.text, QStringLiteral("Type the name of the file for the export."));
+    EXPECT_EQ(said.buttons, ports::Buttons::Ok);
+    EXPECT_EQ(said.icon, ports::Icon::Exclamation);
+    EXPECT_EQ(said.title, ports::applicationTitle);
+    EXPECT_TRUE(window && window->isVisible());
+}
+
 TEST_F(ExportWindowTest, CancelClosesTheWindowAndWritesNothing) {
     QPointer<frmExport> window = openWindow();
     type(window, target());
