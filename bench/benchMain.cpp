@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
             registerStepBenchmarks();
             registerCheckBenchmarks();
             registerSecondHalfBenchmarks();
+            registerManagementBenchmarks();
             benchmark::RunSpecifiedBenchmarks();
             sharedVars::exitMode = sharedVars::exitSessionEnd;
         }

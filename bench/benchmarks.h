@@ -5,6 +5,11 @@ void registerStepBenchmarks();
 void registerCheckBenchmarks();
 // The Physical and Organisational steps, the reports and the export (secondHalfBenchmarks).
 void registerSecondHalfBenchmarks();
+// Clone of a Functional Viewpoint (managementBenchmarks).
+void registerManagementBenchmarks();
+
+// The floor of the User Needs step's fill (stepBenchmarks), also the floor of the actions that open it.
+extern const char* const userNeedsFillFloor;
 
 // The floor of the check window (checkBenchmarks), also the floor of the OK that opens it.
 extern const char* const checkWindowFloor;

@@ -40,6 +40,17 @@ using benchSupport::Scale;
 using functional::SelectionStep;
 using functional::StepNode;
 
+// Both sides of the User Needs step, ?1 = the Viewpoint.
+extern const char* const userNeedsFillFloor =
+    "SELECT u.userNeedID, g.name, s.name, t.name FROM UserNeed u "
+    "LEFT JOIN UserNeedGroup g ON g.groupID = u.groupID LEFT JOIN UserNeedService s ON s.serviceID = "
+    "u.serviceID "
+    "LEFT JOIN UserNeedTopic t ON t.topicID = u.topicID WHERE u.userNeedID NOT IN (SELECT userNeedID "
+    "FROM "
+    "RelationArchitectureUserNeed WHERE architectureSubsetID = ?1) UNION ALL SELECT userNeedID, NULL, "
+    "NULL, NULL "
+    "FROM RelationArchitectureUserNeed WHERE architectureSubsetID = ?1";
+
 namespace {
 
 constexpr int kTicked = 1000;
@@ -128,15 +139,7 @@ QList<StepCase> stepCases() {
     QList<StepCase> cases;
     cases.append(StepCase{
         QStringLiteral("UserNeeds"), [] { return std::make_unique<functional::UserNeedsStep>(); },
-        [] { return frmFassSelUN::instance(); },
-        "SELECT u.userNeedID, g.name, s.name, t.name FROM UserNeed u "
-        "LEFT JOIN UserNeedGroup g ON g.groupID = u.groupID LEFT JOIN UserNeedService s ON s.serviceID = "
-        "u.serviceID "
-        "LEFT JOIN UserNeedTopic t ON t.topicID = u.topicID WHERE u.userNeedID NOT IN (SELECT userNeedID "
-        "FROM "
-        "RelationArchitectureUserNeed WHERE architectureSubsetID = ?1) UNION ALL SELECT userNeedID, NULL, "
-        "NULL, NULL "
-        "FROM RelationArchitectureUserNeed WHERE architectureSubsetID = ?1",
+        [] { return frmFassSelUN::instance(); }, userNeedsFillFloor,
         "SELECT userNeedID, description FROM UserNeed WHERE userNeedID IN (SELECT value FROM json_each(?1))",
         "SELECT description FROM UserNeed WHERE userNeedID = ?1", text,
         "SELECT userNeedID FROM RelationArchitectureUserNeed WHERE architectureSubsetID = ?1", true});

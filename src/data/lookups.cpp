@@ -281,26 +281,24 @@ int copyRelationRows(const QString& table, const QString& sourceID, const QStrin
     const QString quotedTable = sqlText::quoteIdentifier(table);
     const QString quotedKey = sqlText::quoteIdentifier(keyField);
     const QString quotedElement = sqlText::quoteIdentifier(elementField);
+    const QString sourceRows = QStringLiteral(" FROM ") + quotedTable + QStringLiteral(" WHERE ") +
+                               quotedKey + QStringLiteral(" = ?");
 
-    QVariantList elements;
-    db::Recordset rs =
-        db.openRecordset(QStringLiteral("SELECT ") + quotedElement + QStringLiteral(" FROM ") + quotedTable +
-                             QStringLiteral(" WHERE ") + quotedKey + QStringLiteral(" = ?"),
-                         RecordsetType::Dynaset, {sourceID});
-    for (; !rs.eof(); rs.moveNext()) {
-        const QVariant value = rs.value(elementField);
-        elements.append(value.isNull() ? QVariant(QString()) : value);
-    }
-    rs.close();
-
-    // A clone holds all of its source's selection or none of it.
+    // A clone holds all of its source's selection or none of it: the first row that the engine
+    // refuses ends the copy with the engine's error, and the savepoint takes back what a FAIL rule
+    // would have kept. Rows that a rule of the table drops silently (an ON CONFLICT IGNORE, a
+    // trigger's RAISE(IGNORE)) stay out without stopping the rest.
     db::Transaction transaction(db);
-    const QString insert = QStringLiteral("INSERT INTO ") + quotedTable + QStringLiteral(" (") + quotedKey +
-                           QStringLiteral(", ") + quotedElement + QStringLiteral(") VALUES (?, ?)");
-    for (const QVariant& element : std::as_const(elements))
-        db.execute(insert, QVariantList{newID, element});
+    const int rows = db.scalar(QStringLiteral("SELECT COUNT(*)") + sourceRows, {sourceID}).toInt();
+    // One statement for the whole selection. As it reads the table that it writes, the engine reads
+    // every source row before it writes the first copy, in the order of the same selection read alone,
+    // and the copies take their rowids in that order. An empty value is copied as the empty text.
+    db.execute(QStringLiteral("INSERT INTO ") + quotedTable + QStringLiteral(" (") + quotedKey +
+                   QStringLiteral(", ") + quotedElement + QStringLiteral(") SELECT ?, IFNULL(") +
+                   quotedElement + QStringLiteral(", '')") + sourceRows,
+               QVariantList{newID, sourceID});
     transaction.commit();
-    return int(elements.size());
+    return rows;
 }
 
 bool deleteOrganisationSystemByName(const QString& name, bool ask) {

@@ -68,8 +68,9 @@ bool ArchitectureSubsetHasPhysicalSystem(const QString& architectureSubsetID);
 // Returns the number deleted.
 int deleteRowsBySQL(const QString& sql, int& maxRows, const QVariantList& params = {});
 
-// Copies the rows of one selection table that belong to sourceID to newID, in one transaction.
-// Returns the number of rows copied; throws db::Error (and copies nothing) when a row is refused.
+// Copies the rows of one selection table that belong to sourceID to newID, in one transaction and
+// in the order in which the engine reads them. Returns the number of the source's rows; throws
+// db::Error (and copies nothing) when a row is refused.
 int copyRelationRows(const QString& table, const QString& sourceID, const QString& newID,
                      const QString& keyField, const QString& elementField);
 

@@ -446,3 +446,219 @@ TEST(LookupsWithoutDatabase, AQueryThatCannotBeOpenedReachesTheCaller) {
     int maxRows = 9999;
     EXPECT_THROW(deleteRowsBySQL(QStringLiteral("SELECT * FROM Module"), maxRows), db::Error);
 }
+
+// ---- copyRelationRows against the copy made one row at a time ---------------------------------
+
+namespace {
+
+// The copy as it was made before it became one statement per table: the source's elements read
+// first (an empty value as the empty text), then inserted one row at a time in that order, in one
+// transaction. The reference that copyRelationRows must match, row for row.
+int copyRowByRow(db::Database& database, const QString& table, const QString& sourceID, const QString& newID,
+                 const QString& keyField, const QString& elementField) {
+    QVariantList elements;
+    db::Recordset rs =
+        database.openRecordset(QStringLiteral("SELECT ") + elementField + QStringLiteral(" FROM ") + table +
+                                   QStringLiteral(" WHERE ") + keyField + QStringLiteral(" = ?"),
+                               db::RecordsetType::Dynaset, {sourceID});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QVariant value = rs.value(elementField);
+        elements.append(value.isNull() ? QVariant(QString()) : value);
+    }
+    rs.close();
+    db::Transaction transaction(database);
+    const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + keyField +
+                           QStringLiteral(", ") + elementField + QStringLiteral(") VALUES (?, ?)");
+    for (const QVariant& element : std::as_const(elements))
+        database.execute(insert, QVariantList{newID, element});
+    transaction.commit();
+    return int(elements.size());
+}
+
+struct SelectionTable {
+    QString table;
+    QString field;
+};
+
+const QList<SelectionTable> kSelectionTables = {
+    {QStringLiteral("RelationArchitectureUserNeed"), QStringLiteral("userNeedID")},
+    {QStringLiteral("RelationArchitectureFunction"), QStringLiteral("functionID")},
+    {QStringLiteral("RelationArchitectureDataflow"), QStringLiteral("dataflowID")},
+    {QStringLiteral("RelationArchitectureDatastore"), QStringLiteral("datastoreID")},
+    {QStringLiteral("RelationArchitectureTerminator"), QStringLiteral("terminatorID")},
+    {QStringLiteral("RelationArchitectureActor"), QStringLiteral("actorID")},
+};
+
+QString fieldOf(const QString& table) {
+    for (const SelectionTable& t : kSelectionTables) {
+        if (t.table == table)
+            return t.field;
+    }
+    return {};
+}
+
+struct CopyCall {
+    QString table;
+    QString sourceID;
+    QString newID;
+};
+
+// What a series of copies left: per call its result or its refusal, and afterwards every row of the
+// six selection tables with its rowid, in rowid order.
+struct CopyOutcome {
+    QStringList calls;
+    QStringList rows;
+    int transactionDepth = 0;
+};
+
+using Copier = std::function<int(db::Database&, const CopyCall&)>;
+
+CopyOutcome runCopies(const QString& setUp, const QList<CopyCall>& calls, const Copier& copy) {
+    testsupport::TempDatabase temp;
+    sharedVars::currentDatabase = temp.open();
+    db::Database& database = *sharedVars::currentDatabase;
+    if (!setUp.isEmpty())
+        database.executeScript(setUp);
+    CopyOutcome outcome;
+    for (const CopyCall& call : calls) {
+        try {
+            outcome.calls.append(QStringLiteral("copied ") + QString::number(copy(database, call)));
+        } catch (const db::Error& e) {
+            outcome.calls.append(QStringLiteral("refused ") + e.numberAndDescription());
+        }
+    }
+    outcome.transactionDepth = database.transactionDepth();
+    for (const SelectionTable& t : kSelectionTables) {
+        db::Recordset rs =
+            database.openRecordset(QStringLiteral("SELECT rowid, architectureSubsetID, typeof(") + t.field +
+                                       QStringLiteral("), quote(") + t.field + QStringLiteral(") FROM ") +
+                                       t.table + QStringLiteral(" ORDER BY rowid"),
+                                   db::RecordsetType::ForwardOnly);
+        for (; !rs.eof(); rs.moveNext())
+            outcome.rows.append(
+                QStringList{t.table, rs.text(0), rs.text(1), rs.text(2), rs.text(3)}.join(u'|'));
+    }
+    sharedVars::currentDatabase.reset();
+    return outcome;
+}
+
+// Every selection table of both sample Viewpoints, to copies.
+QList<CopyCall> sampleCopies() {
+    QList<CopyCall> calls;
+    for (const SelectionTable& t : kSelectionTables) {
+        calls.append({t.table, QStringLiteral("Arch14/03/2024-10:26:41-317"), QStringLiteral("ArchCopy")});
+        calls.append({t.table, QStringLiteral("Arch02/04/2024-15:48:03-72"), QStringLiteral("Arch'Second")});
+    }
+    return calls;
+}
+
+// A source 'S' whose elements are written in another order than the key reads them.
+const QString kScrambledSource = QStringLiteral(
+    "INSERT INTO RelationArchitectureFunction VALUES ('S', 'b.2'), ('S', 'A.1'), ('S', '10.1'), ('S', 'a.3'),"
+    " ('S', '9.1'), ('S', '1.10'), ('S', '1.2');"
+    "INSERT INTO RelationArchitectureDataflow VALUES ('S', 17), ('S', 5), ('S', 'x7'), ('S', 2.5),"
+    " ('S', x'0102'), ('S', '3');"
+    "INSERT INTO RelationArchitectureUserNeed VALUES ('S', 'u.3'), ('S', 'u.1'), ('S', 'U.2');");
+
+QList<CopyCall> scrambledCopies() {
+    return {{QStringLiteral("RelationArchitectureUserNeed"), QStringLiteral("S"), QStringLiteral("Copy")},
+            {QStringLiteral("RelationArchitectureFunction"), QStringLiteral("S"), QStringLiteral("Copy")},
+            {QStringLiteral("RelationArchitectureDataflow"), QStringLiteral("S"), QStringLiteral("Copy")},
+            {QStringLiteral("RelationArchitectureActor"), QStringLiteral("S"), QStringLiteral("Copy")}};
+}
+
+struct CopyCase {
+    const char* what;
+    QString setUp;
+    QList<CopyCall> calls;
+    // Which calls the database refuses (true) in the copy made one row at a time.
+    QList<bool> refused;
+};
+
+QList<CopyCase> copyCases() {
+    const QList<bool> none(12, false);
+    return {
+        {"both sample Viewpoints, every table", {}, sampleCopies(), none},
+        {"elements read in another order than written; numbers, texts, reals and bytes",
+         kScrambledSource,
+         scrambledCopies(),
+         {false, false, false, false}},
+        {"a trigger drops one row silently, the rest go",
+         kScrambledSource +
+             QStringLiteral("CREATE TRIGGER dropOne BEFORE INSERT ON RelationArchitectureFunction"
+                            " WHEN NEW.architectureSubsetID = 'Copy' AND NEW.functionID = 'a.3'"
+                            " BEGIN SELECT RAISE(IGNORE); END;"),
+         scrambledCopies(),
+         {false, false, false, false}},
+        {"a trigger refuses one row (ABORT); the copy of that table stops, the next tables go",
+         kScrambledSource +
+             QStringLiteral("CREATE TRIGGER refuseOne BEFORE INSERT ON RelationArchitectureFunction"
+                            " WHEN NEW.architectureSubsetID = 'Copy' AND NEW.functionID = '9.1'"
+                            " BEGIN SELECT RAISE(ABORT, 'refused by test'); END;"),
+         scrambledCopies(),
+         {false, true, false, false}},
+        {"a FAIL rule refuses a later row; the rows before it are taken back",
+         kScrambledSource +
+             QStringLiteral("CREATE TRIGGER failLate BEFORE INSERT ON RelationArchitectureDataflow"
+                            " WHEN NEW.architectureSubsetID = 'Copy' AND NEW.dataflowID = 17"
+                            " BEGIN SELECT RAISE(FAIL, 'failed by test'); END;"),
+         scrambledCopies(),
+         {false, false, true, false}},
+        {"the key refuses an element that the copy holds already",
+         kScrambledSource +
+             QStringLiteral("INSERT INTO RelationArchitectureFunction VALUES ('Copy', 'A.1');"),
+         scrambledCopies(),
+         {false, true, false, false}},
+        {"a key that ignores conflicts drops the element that the copy holds already",
+         kScrambledSource +
+             QStringLiteral(
+                 "DROP TABLE RelationArchitectureUserNeed;"
+                 "CREATE TABLE RelationArchitectureUserNeed (architectureSubsetID VARCHAR(60) COLLATE"
+                 " NOCASE NOT NULL, userNeedID VARCHAR(60) COLLATE NOCASE NOT NULL,"
+                 " PRIMARY KEY (architectureSubsetID, userNeedID) ON CONFLICT IGNORE);"
+                 "INSERT INTO RelationArchitectureUserNeed VALUES ('S', 'u.3'), ('S', 'u.1'),"
+                 " ('Copy', 'u.1'), ('S', 'U.2');"),
+         scrambledCopies(),
+         {false, false, false, false}},
+        {"an empty value is copied as the empty text, which a CHECK may refuse",
+         QStringLiteral(
+             "DROP TABLE RelationArchitectureDatastore; DROP TABLE RelationArchitectureTerminator;"
+             "CREATE TABLE RelationArchitectureDatastore (architectureSubsetID VARCHAR(60),"
+             " datastoreID VARCHAR(60));"
+             "CREATE TABLE RelationArchitectureTerminator (architectureSubsetID VARCHAR(60),"
+             " terminatorID VARCHAR(60) CHECK (terminatorID IS NULL OR terminatorID <> ''));"
+             "INSERT INTO RelationArchitectureDatastore VALUES ('S', 'D2'), ('S', NULL), ('S', 'D1');"
+             "INSERT INTO RelationArchitectureTerminator VALUES ('S', 'T2'), ('S', NULL);"),
+         {{QStringLiteral("RelationArchitectureDatastore"), QStringLiteral("S"), QStringLiteral("Copy")},
+          {QStringLiteral("RelationArchitectureTerminator"), QStringLiteral("S"), QStringLiteral("Copy")}},
+         {false, true}},
+    };
+}
+
+} // namespace
+
+TEST(CopyRelationRowsAgainstRowByRow, GivesTheSameRowsInTheSameOrderAndTheSameRefusals) {
+    testsupport::PortsFixture ports;
+    const Copier rowByRow = [](db::Database& database, const CopyCall& call) {
+        return copyRowByRow(database, call.table, call.sourceID, call.newID,
+                            QStringLiteral("architectureSubsetID"), fieldOf(call.table));
+    };
+    const Copier setBased = [](db::Database&, const CopyCall& call) {
+        return copyRelationRows(call.table, call.sourceID, call.newID, QStringLiteral("architectureSubsetID"),
+                                fieldOf(call.table));
+    };
+    for (const CopyCase& c : copyCases()) {
+        SCOPED_TRACE(c.what);
+        const CopyOutcome reference = runCopies(c.setUp, c.calls, rowByRow);
+        const CopyOutcome outcome = runCopies(c.setUp, c.calls, setBased);
+        // The fixture does what it says: the refusals fall where the case expects them.
+        ASSERT_EQ(reference.calls.size(), c.refused.size());
+        for (qsizetype i = 0; i < c.refused.size(); ++i)
+            EXPECT_EQ(reference.calls.at(i).startsWith(QStringLiteral("refused")), c.refused.at(i))
+                << i << ": " << reference.calls.at(i).toStdString();
+        // Joined into one text per side, so that a failure shows the lines that differ.
+        EXPECT_EQ(outcome.calls.join(u'\n').toStdString(), reference.calls.join(u'\n').toStdString());
+        EXPECT_EQ(outcome.rows.join(u'\n').toStdString(), reference.rows.join(u'\n').toStdString());
+        EXPECT_EQ(outcome.transactionDepth, 0);
+    }
+}

@@ -175,6 +175,66 @@ TEST_F(ManagementTest, FailedCloneLeavesNothingBehind) {
     EXPECT_EQ(database->transactionDepth(), 0);
 }
 
+namespace {
+
+// The rows of one selection table that belong to a Viewpoint, "rowid|element" in rowid order.
+QStringList rowsByRowid(db::Database& database, const managementTest::SelectionSample& s, const QString& id) {
+    QStringList rows;
+    db::Recordset rs = database.openRecordset(
+        QStringLiteral("SELECT rowid, quote(") + QString::fromLatin1(s.field) + QStringLiteral(") FROM ") +
+            QString::fromLatin1(s.table) + QStringLiteral(" WHERE architectureSubsetID = ? ORDER BY rowid"),
+        db::RecordsetType::ForwardOnly, QVariantList{id});
+    for (; !rs.eof(); rs.moveNext())
+        rows.append(rs.text(0) + u'|' + rs.text(1));
+    return rows;
+}
+
+} // namespace
+
+// The copy made one row at a time read the source's elements as the engine gives them for the
+// Viewpoint, and inserted them in that order after the table's last row: the clone's rows are those,
+// with those rowids. A trigger that drops one row silently leaves that one out and nothing else.
+TEST_F(ManagementTest, CloneWritesTheRowsInTheOrderOfTheCopyMadeRowByRow) {
+    addStandardViewpoints();
+    // Elements written in another order than the key reads them, after rows of other Viewpoints.
+    database->executeScript(QStringLiteral(
+        "INSERT INTO RelationArchitectureFunction VALUES ('Arch20/12/2012-14:05:09-517', 'b.2'),"
+        " ('Arch20/12/2012-14:05:09-517', 'A.1'), ('Arch20/12/2012-14:05:09-517', '10.1');"
+        "INSERT INTO RelationArchitectureDataflow VALUES ('Arch20/12/2012-14:05:09-517', 40),"
+        " ('Arch20/12/2012-14:05:09-517', 3);"
+        "CREATE TRIGGER dropOne BEFORE INSERT ON RelationArchitectureUserNeed"
+        " WHEN NEW.architectureSubsetID <> 'Arch20/12/2012-14:05:09-517' AND NEW.userNeedID = '1.1.1.1'"
+        " BEGIN SELECT RAISE(IGNORE); END;"));
+    QList<QStringList> expected;
+    for (const managementTest::SelectionSample& s : managementTest::selectionSamples()) {
+        qint64 next =
+            database
+                ->scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM ") + QString::fromLatin1(s.table))
+                .toLongLong();
+        QStringList rows;
+        db::Recordset rs = database->openRecordset(
+            QStringLiteral("SELECT quote(") + QString::fromLatin1(s.field) + QStringLiteral(") FROM ") +
+                QString::fromLatin1(s.table) + QStringLiteral(" WHERE architectureSubsetID = ?"),
+            db::RecordsetType::ForwardOnly, QVariantList{kComplete});
+        for (; !rs.eof(); rs.moveNext()) {
+            if (rs.text(0) != QStringLiteral("'1.1.1.1'") ||
+                QLatin1String(s.field) != QLatin1String("userNeedID"))
+                rows.append(QString::number(++next) + u'|' + rs.text(0));
+        }
+        expected.append(rows);
+    }
+
+    const QString id = cloneViewpoint(kComplete, QStringLiteral("In order"), QString());
+
+    const QList<managementTest::SelectionSample> samples = managementTest::selectionSamples();
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        EXPECT_EQ(rowsByRowid(*database, samples.at(i), id).join(u' ').toStdString(),
+                  expected.at(i).join(u' ').toStdString())
+            << samples.at(i).table;
+    EXPECT_EQ(selectionRows(id), 12 + 3 + 2 - 1);
+    EXPECT_EQ(database->transactionDepth(), 0);
+}
+
 TEST_F(ManagementTest, DeleteQuestionNamesNinePhysicalViewpointsAtMost) {
     const QString head =
         QStringLiteral("\n Are you sure you want delete the Functional Viewpoint \"Road's end\" ");
