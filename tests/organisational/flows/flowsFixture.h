@@ -7,6 +7,7 @@
 #include "data/sharedVars.h"
 #include "organisational/flows/organisationDataflows.h"
 #include "scriptedPorts.h"
+#include "sharedVarsGuard.h"
 #include "tempDatabase.h"
 
 #include <QSet>
@@ -58,10 +59,7 @@ protected:
         database = sharedVars::currentDatabase;
     }
 
-    void TearDown() override {
-        connection::closeDatabase();
-        sharedVars::clearCurrentOrg();
-    }
+    void TearDown() override { connection::closeDatabase(); }
 
     void sql(const QString& text, const QVariantList& params = {}) { database->execute(text, params); }
 
@@ -103,6 +101,7 @@ protected:
 
     testsupport::PortsFixture ports;
     testsupport::TempDatabase temp;
+    testsupport::SharedVarsGuard sharedState;
     std::shared_ptr<db::Database> database;
 };
 
