@@ -2,6 +2,7 @@
 #include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "scriptedPorts.h"
+#include "sharedVarsGuard.h"
 #include "tempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@ namespace {
 class LookupsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sharedVars::currentDatabase = temp.open();
         ASSERT_TRUE(connection::ensureOrganisationalSchema());
         // Only the Viewpoints written here, whatever the sample holds.
         db().executeScript(QStringLiteral(
@@ -59,17 +59,12 @@ protected:
                          .toString();
     }
 
-    void TearDown() override {
-        sharedVars::currentDatabase.reset();
-        sharedVars::currentPassOid = 0;
-        sharedVars::currentOrgOid = 0;
-    }
-
     db::Database& db() { return *sharedVars::currentDatabase; }
     int count(const QString& sql) { return db().scalar(sql).toInt(); }
 
     testsupport::PortsFixture ports;
     testsupport::TempDatabase temp;
+    testsupport::SharedVarsGuard sharedState{temp.open()};
     QString testFlowID;
 };
 
@@ -441,7 +436,7 @@ TEST_F(LookupsTest, DeleteOrganisationalViewpointWithTheRowsBelowIt) {
 }
 
 TEST(LookupsWithoutDatabase, AQueryThatCannotBeOpenedReachesTheCaller) {
-    sharedVars::currentDatabase.reset();
+    const testsupport::SharedVarsGuard noDatabase;
     EXPECT_THROW(getArchitectureSubsetIDByName(QStringLiteral("x")), db::Error);
     int maxRows = 9999;
     EXPECT_THROW(deleteRowsBySQL(QStringLiteral("SELECT * FROM Module"), maxRows), db::Error);

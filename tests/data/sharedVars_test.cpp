@@ -1,6 +1,7 @@
 #include "data/connection.h"
 #include "data/sharedVars.h"
 #include "scriptedPorts.h"
+#include "sharedVarsGuard.h"
 #include "tempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@ namespace {
 class SharedVarsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        currentDatabase = temp.open();
         ASSERT_TRUE(connection::ensureOrganisationalSchema());
         currentDatabase->executeScript(QStringLiteral(
             "INSERT INTO ArchitectureSubset (architectureSubsetID, name, description, status) VALUES"
@@ -28,18 +28,11 @@ protected:
         ports.messages->calls.clear();
     }
 
-    void TearDown() override {
-        currentDatabase.reset();
-        clearCurrentFass();
-        currentPassOid = 0;
-        currentPassName.clear();
-        currentOrgOid = 0;
-        currentOrgName.clear();
-        setStatusPanelWriter({});
-    }
+    void TearDown() override { setStatusPanelWriter({}); }
 
     testsupport::PortsFixture ports;
     testsupport::TempDatabase temp;
+    testsupport::SharedVarsGuard sharedState{temp.open()};
 };
 
 } // namespace
@@ -125,7 +118,7 @@ TEST_F(SharedVarsTest, NewIdentifiersGiveUpWhenNoFreeOneTurnsUp) {
 TEST(NewIdentifiers, WithoutADatabaseTheFirstDrawIsTaken) {
     testsupport::PortsFixture ports;
     ports.random->values = {0.042};
-    currentDatabase.reset();
+    const testsupport::SharedVarsGuard noDatabase;
     EXPECT_EQ(getNewArchitectureSubsetID(), QStringLiteral("Arch20/12/2012-14:05:09-42"));
 }
 

@@ -4,6 +4,7 @@
 #include "data/sharedVars.h"
 #include "functional/steps/selectionStep.h"
 #include "scriptedPorts.h"
+#include "sharedVarsGuard.h"
 #include "tempDatabase.h"
 
 #include <QStringList>
@@ -20,18 +21,9 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 // helpers to make Viewpoints and read their rows.
 class FunctionalDatabaseTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        database = temp.open();
-        sharedVars::currentDatabase = database;
-        sharedVars::clearCurrentFass();
-        sharedVars::exitMode = sharedVars::exitClosed;
-    }
+    void SetUp() override { sharedVars::exitMode = sharedVars::exitClosed; }
 
-    void TearDown() override {
-        sharedVars::currentDatabase.reset();
-        sharedVars::clearCurrentFass();
-        sharedVars::exitMode = sharedVars::exitClosed;
-    }
+    void TearDown() override { sharedVars::exitMode = sharedVars::exitClosed; }
 
     // A Viewpoint with its status and chosen User Needs and Functions; it becomes the current one.
     QString makeViewpoint(const QString& id, int status, const QStringList& userNeeds = {},
@@ -73,7 +65,8 @@ protected:
 
     testsupport::PortsFixture ports;
     testsupport::TempDatabase temp;
-    std::shared_ptr<db::Database> database;
+    std::shared_ptr<db::Database> database = temp.open();
+    testsupport::SharedVarsGuard sharedState{database};
 };
 
 // Texts of the nodes of a side, depth first, with the keys that `accept` takes.

@@ -18,7 +18,6 @@ class OrgWindowTest : public physicalTest::PhysicalWindowTest {
 protected:
     void SetUp() override {
         PhysicalWindowTest::SetUp();
-        sharedVars::clearCurrentOrg();
         ASSERT_TRUE(connection::ensureOrganisationalSchema());
         for (const char* name : {"frmOrgNamingOrgDF", "frmOrgAllocateDuplicates"}) {
             const QString windowName = QString::fromLatin1(name);
@@ -26,11 +25,6 @@ protected:
                                  opened.append(windowName);
                              })});
         }
-    }
-
-    void TearDown() override {
-        PhysicalWindowTest::TearDown();
-        sharedVars::clearCurrentOrg();
     }
 
     // An Organisational Viewpoint on a Functional one; its number.

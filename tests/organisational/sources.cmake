@@ -10,12 +10,12 @@ list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/flows/orgNamingWindow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/flows/orgFlowsUnderFaults_test.cpp
 )
-# The first road: New, Open and Delete, the Organisations step, the Allocation to Organisations step,
-# the quit rule of both kinds and the main road on the bundled sample.
+# The first road: New, Open and Delete, the Organisations step, the quit rule of both kinds and the
+# main road on the bundled sample. The Allocation to Organisations window's tests are one table with
+# the Sub-systems' in tests_physical.
 list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/orgDialogs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/organisations/organisationsWindow_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/allocation/orgAllocationWindow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/quitConvention_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainRoad_test.cpp
 )

@@ -8,6 +8,7 @@
 #include "mainWindowHost.h"
 #include "platform/wizard.h"
 #include "scriptedPorts.h"
+#include "sharedVarsGuard.h"
 #include "shell/frmMain.h"
 #include "tempDatabase.h"
 
@@ -47,10 +48,6 @@ inline const QStringList kDatastores{QStringLiteral("D1"), QStringLiteral("D2"),
 class PhysicalTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        database = temp.open();
-        sharedVars::currentDatabase = database;
-        sharedVars::clearCurrentFass();
-        sharedVars::clearCurrentPass();
         sharedVars::exitMode = sharedVars::exitClosed;
         // Every new dated identifier draws a random part of its own.
         ports.random->values.clear();
@@ -68,12 +65,7 @@ protected:
                                QStringLiteral("The ring road's traffic control"));
     }
 
-    void TearDown() override {
-        sharedVars::currentDatabase.reset();
-        sharedVars::clearCurrentFass();
-        sharedVars::clearCurrentPass();
-        sharedVars::exitMode = sharedVars::exitClosed;
-    }
+    void TearDown() override { sharedVars::exitMode = sharedVars::exitClosed; }
 
     // A Functional Viewpoint with its status and its chosen Functions and Data Stores.
     void addFunctionalViewpoint(const QString& id, const QString& name, int status,
@@ -146,7 +138,8 @@ protected:
 
     testsupport::PortsFixture ports;
     testsupport::TempDatabase temp;
-    std::shared_ptr<db::Database> database;
+    std::shared_ptr<db::Database> database = temp.open();
+    testsupport::SharedVarsGuard sharedState{database};
 };
 
 // The same with the real main window, and stand-ins for the windows that later steps add, which

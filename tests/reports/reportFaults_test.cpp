@@ -87,12 +87,6 @@ protected:
         sharedVars::currentPassName = QStringLiteral("Physical");
         sharedVars::currentOrgName = QStringLiteral("Organised");
     }
-    void TearDown() override {
-        sharedVars::clearCurrentOrg();
-        sharedVars::currentFassName.clear();
-        sharedVars::currentPassName.clear();
-        ReportsTest::TearDown();
-    }
 
     // Every text of the Viewpoints, and of the elements that they name, holds kBad or kLong.
     void addBadViewpoints() {

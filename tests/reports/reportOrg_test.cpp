@@ -22,11 +22,6 @@ protected:
         sharedVars::currentOrgOid = kOrg;
     }
 
-    void TearDown() override {
-        sharedVars::clearCurrentOrg();
-        ReportsTest::TearDown();
-    }
-
     // Two Organisations of one name, one without a name, one without allocations; an allocation of an
     // element that is neither a Function nor a Data Store; three flows, one of them never named (its
     // two locations bear one name) and one that carries nothing; and another Viewpoint's rows.

@@ -7,6 +7,7 @@
 #include "data/sharedVars.h"
 #include "reports/frmRep.h"
 #include "scriptedPorts.h"
+#include "sharedVarsGuard.h"
 #include "tempDatabase.h"
 
 #include <QBuffer>
@@ -79,24 +80,14 @@ inline QList<QStringList> csvRecords(const QByteArray& bytes) {
 class ReportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        database = temp.open();
-        sharedVars::currentDatabase = database;
         sharedVars::currentMdbFullPathName = temp.path();
         sharedVars::currentMdbFolder = temp.folder();
         sharedVars::currentFassOid = kFass;
-        sharedVars::currentPassOid = -1;
         sql(QStringLiteral("INSERT INTO ArchitectureSubset VALUES (?, 'Reports', '', 9)"), {kFass});
         frmRep::setReportSavedWindow([this](const QString& name) { savedShown.append(name); });
     }
 
-    void TearDown() override {
-        frmRep::setReportSavedWindow({});
-        sharedVars::currentDatabase.reset();
-        sharedVars::currentMdbFullPathName.clear();
-        sharedVars::currentMdbFolder.clear();
-        sharedVars::currentFassOid.clear();
-        sharedVars::currentPassOid = -1;
-    }
+    void TearDown() override { frmRep::setReportSavedWindow({}); }
 
     void sql(const QString& text, const QVariantList& params = {}) { database->execute(text, params); }
 
@@ -252,7 +243,8 @@ protected:
     testsupport::PortsFixture ports;
     testsupport::TempDatabase temp;
     QTemporaryDir output;
-    std::shared_ptr<db::Database> database;
+    std::shared_ptr<db::Database> database = temp.open();
+    testsupport::SharedVarsGuard sharedState{database};
     QStringList savedShown; // the files for which "Report Saved" was shown
 };
 

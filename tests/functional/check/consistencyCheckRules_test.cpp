@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "scriptedPorts.h"
+#include "sharedVarsGuard.h"
 #include "tempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -44,17 +45,11 @@ const QVariant none{QMetaType(QMetaType::QString)};
 class ConsistencyCheckRules : public ::testing::Test {
 protected:
     void SetUp() override {
-        database = temp.open();
-        sharedVars::currentDatabase = database;
         sharedVars::currentFassOid = viewpoint;
         sharedVars::currentFassName = QStringLiteral("Corners");
         database->execute(QStringLiteral("INSERT INTO ArchitectureSubset (architectureSubsetID, name, "
                                          "description, status) VALUES (?, 'Corners', '', 7)"),
                           {viewpoint});
-    }
-    void TearDown() override {
-        sharedVars::currentDatabase.reset();
-        sharedVars::clearCurrentFass();
     }
 
     // A flow of the reference architecture, chosen in the Viewpoint.
@@ -88,7 +83,8 @@ protected:
 
     testsupport::PortsFixture ports;
     testsupport::TempDatabase temp;
-    std::shared_ptr<db::Database> database;
+    std::shared_ptr<db::Database> database = temp.open();
+    testsupport::SharedVarsGuard sharedState{database};
 };
 
 // The report follows the catalogue's SQL, not rules of its own: a class whose stored query says

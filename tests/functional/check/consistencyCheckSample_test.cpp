@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "scriptedPorts.h"
+#include "sharedVarsGuard.h"
 #include "tempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,6 @@ namespace {
 
 class FollowingTheSteps : public ::testing::Test {
 protected:
-    void SetUp() override {
-        database = temp.open();
-        sharedVars::currentDatabase = database;
-    }
-    void TearDown() override {
-        sharedVars::currentDatabase.reset();
-        sharedVars::clearCurrentFass();
-    }
-
     void run(const QString& sql) { database->execute(sql, db::NamedParams{{QStringLiteral("id"), oid}}); }
 
     // A user who takes everything that each step offers while the Viewpoint is below status 7.
@@ -137,7 +129,8 @@ protected:
 
     testsupport::PortsFixture ports;
     testsupport::TempDatabase temp;
-    std::shared_ptr<db::Database> database;
+    std::shared_ptr<db::Database> database = temp.open();
+    testsupport::SharedVarsGuard sharedState{database};
     QString oid;
     int actorsChosen = 0;
 };

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "scriptedPorts.h"
+#include "sharedVarsGuard.h"
 #include "tempDatabase.h"
 #include "withoutSampleViewpoints.h"
 
@@ -76,18 +77,12 @@ TextRuns joined(const QList<TextRun>& pieces) {
 class ConsistencyCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        database = temp.open();
-        sharedVars::currentDatabase = database;
         sharedVars::currentFassOid = viewpoint;
         sharedVars::currentFassName = QStringLiteral("Crossings");
         database->execute(
             QStringLiteral("INSERT INTO ArchitectureSubset (architectureSubsetID, name, description, "
                            "status) VALUES (?, 'Crossings', '', 7)"),
             {viewpoint});
-    }
-    void TearDown() override {
-        sharedVars::currentDatabase.reset();
-        sharedVars::clearCurrentFass();
     }
 
     void choose(const QString& table, const QString& column, const QStringList& ids) {
@@ -131,7 +126,8 @@ protected:
 
     testsupport::PortsFixture ports;
     testsupport::TempDatabase temp;
-    std::shared_ptr<db::Database> database;
+    std::shared_ptr<db::Database> database = temp.open();
+    testsupport::SharedVarsGuard sharedState{database};
 };
 
 // Two Functions of one crossing with all their flows and ends: nothing to report.

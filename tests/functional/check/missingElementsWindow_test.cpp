@@ -1,13 +1,13 @@
 // The missing-elements overview on the sample architecture, opened through its initForm: its three
 // trees, what a click on a node describes, the way back to a step and the save that marks the
 // Viewpoint complete.
+#include "app/wiring.h"
 #include "functional/check/frmFassOverviewMissingElm.h"
 #include "functional/check/missingElements.h"
 #include "functional/steps/selectionStepWindow.h"
 #include "functionalTestSupport.h"
-#include "app/wiring.h"
-#include "shell/frmMain.h"
 #include "platform/busyCursor.h"
+#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +63,6 @@ protected:
         main.reset();
         flush();
         busyCursor::restore();
-        sharedVars::clearCurrentPass();
         FunctionalDatabaseTest::TearDown();
     }
 

@@ -2,6 +2,7 @@
 #include "functional/management/fassManagement.h"
 
 #include "managementFixture.h"
+#include "sharedVarsGuard.h"
 
 #include <QSet>
 
@@ -77,9 +78,8 @@ TEST_F(ManagementTest, DetailsAreReadByIdentifier) {
 
 TEST(ManagementWithoutOrganisationalTables, OrganisationalListIsEmpty) {
     testsupport::TempDatabase temp;
-    sharedVars::currentDatabase = temp.open();
+    const testsupport::SharedVarsGuard sharedState(temp.open());
     EXPECT_TRUE(organisationalViewpointNames(QStringLiteral("Arch1")).isEmpty());
-    sharedVars::currentDatabase.reset();
 }
 
 TEST_F(ManagementTest, CloneIsOfferedOnlyForCompleteViewpointsWithAPhysicalOne) {

@@ -68,7 +68,6 @@ protected:
     void TearDown() override {
         wizard::setOpener(kBack, previousBack);
         mainWindowHost::closeAtSessionEnd(main);
-        sharedVars::clearCurrentFass();
         sharedVars::exitMode = sharedVars::exitClosed;
         FlowsTest::TearDown();
     }

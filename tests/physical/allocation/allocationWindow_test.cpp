@@ -1,10 +1,10 @@
-// The Allocation to Sub-systems step through its real window: the two grids, the description box,
-// the dialog, the copy-buffer keys, OK's check, Back and Add Duplicates; and, in both kinds of the
-// step, a row moved onto the location that another row of its element shows.
+// The Allocation to Sub-systems and Allocation to Organisations steps through their one window, each
+// test over both kinds: the two grids, the description box, the dialog, the copy-buffer keys,
+// locations of one name, OK's check, Back, Add Duplicates and Help, a row moved onto the location that
+// another row of its element shows; and the Organisations' own limit on a copy's identifier.
 #include "../organisational/orgFixture.h"
 #include "organisational/allocation/frmOrgAllocToOrganisations.h"
 #include "physical/allocation/frmPassOvwAllocSubSys.h"
-#include "physicalFixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -13,7 +13,6 @@
 using physicalTest::column;
 using physicalTest::kDatastores;
 using physicalTest::kFunctions;
-using physicalTest::PhysicalWindowTest;
 using ports::Answer;
 using ports::Buttons;
 using ports::Icon;
@@ -24,50 +23,179 @@ const QString kNotAllocated = QStringLiteral("not allocated");
 const QString kNotAllAllocated = QStringLiteral(
     "There are some Functions/DataStores not allocated yet.\nComplete the allocation before going ahead");
 
-class AllocationWindowTest : public PhysicalWindowTest {
+// What tells the two kinds of the step apart.
+struct AllocationKind {
+    const char* label;
+    bool physical;
+    const char* window;
+    const char* next;
+    const char* back;
+    const char* duplicates;
+    const char* backGrid; // the grid of the step that Back leads to
+    QString caption;
+    QString subtitle;
+    QString locationHeader;
+    QString dialogCaption;
+    QString locationWord; // in the refusals
+    QString noDetail;     // what a location of a shared name without its detail is shown with
+    QString helpPage;
+};
+const AllocationKind kSubSystems{"SubSystems",
+                                 true,
+                                 "frmPassOvwAllocSubSys",
+                                 "frmPassOvwModules",
+                                 "frmPassOverviewSubSys",
+                                 "frmPassAllocateDuplicates",
+                                 "dbgSubSys",
+                                 QStringLiteral("Sub-set Physical Viewpoint"),
+                                 QStringLiteral(" Allocation of Functions/Data Stores to Sub-systems"),
+                                 QStringLiteral("Subsystem"),
+                                 QStringLiteral("Allocation of Function and DataStores"),
+                                 QStringLiteral("subsystem"),
+                                 QStringLiteral("(no location)"),
+                                 QStringLiteral("physical_allocation_subsystems.html")};
+const AllocationKind kOrganisations{"Organisations",
+                                    false,
+                                    "frmOrgAllocToOrganisations",
+                                    "frmOrgNamingOrgDF",
+                                    "frmOrgDefineOrganisations",
+                                    "frmOrgAllocateDuplicates",
+                                    "dbgOrganisations",
+                                    QStringLiteral("Sub-set Organisational Viewpoint"),
+                                    QStringLiteral(" Allocation of Functions/Data Stores to Organisations"),
+                                    QStringLiteral("Organisation"),
+                                    QStringLiteral("Allocate  Function and DataStores to Organisations"),
+                                    QStringLiteral("organisation"),
+                                    QStringLiteral("(no comments)"),
+                                    QStringLiteral("organisational_allocation_subsystems.html")};
+
+void PrintTo(const AllocationKind* kind, std::ostream* os) {
+    *os << kind->label;
+}
+
+// The fixture of both kinds: the Organisational one is the Physical one with the Organisational
+// tables added. A kind's locations are named by a letter after its prefix ("Sub", "Org").
+class BothKindsAllocationTest : public orgTest::OrgWindowTest {
 protected:
-    void SetUp() override {
-        PhysicalWindowTest::SetUp();
-        viewpoint = addPhysical(QStringLiteral("Depot"));
-        addSubSystem(QStringLiteral("SubT"), viewpoint, QStringLiteral("Tower"));
-        addSubSystem(QStringLiteral("SubY"), viewpoint, QStringLiteral("Yard"));
-        makeCurrent(viewpoint, QStringLiteral("Depot"));
-        main->setViewpointMenusEnabled(false);
+    // The kind's Viewpoint "Depot", current, with the Tower (T) and the Yard (Y), nothing allocated.
+    void setUpLocations(const AllocationKind& allocationKind) {
+        kind = &allocationKind;
+        physical = kind->physical;
+        prefix = physical ? QStringLiteral("Sub") : QStringLiteral("Org");
+        viewpoint = addViewpoint(QStringLiteral("Depot"));
+        addLocation(QStringLiteral("T"), QStringLiteral("Tower"));
+        addLocation(QStringLiteral("Y"), QStringLiteral("Yard"));
+        if (physical) {
+            makeCurrent(viewpoint, QStringLiteral("Depot"));
+            main->setViewpointMenusEnabled(false);
+        } else {
+            makeCurrentOrg(viewpoint, QStringLiteral("Depot"));
+        }
+    }
+    // The same with every element with the Tower, and 1.2.9 with the Yard too: the Functions grid
+    // reads 1.2.1 Tower, 1.2.1/x Tower, 1.2.9 Tower, 1.2.9 Yard, 1.2.10 Tower.
+    void setUpKind(const AllocationKind& allocationKind) {
+        setUpLocations(allocationKind);
+        for (const QString& element : kFunctions + kDatastores)
+            allocateHere(element, QStringLiteral("T"));
+        allocateHere(QStringLiteral("1.2.9"), QStringLiteral("Y"));
+    }
+
+    qint64 addViewpoint(const QString& name) {
+        return physical ? addPhysical(name) : addOrganisational(name);
+    }
+    void addLocation(const QString& letter, const QString& name,
+                     const QVariant& detail = QStringLiteral("north"), qint64 in = 0) {
+        if (physical)
+            addSubSystem(prefix + letter, in ? in : viewpoint, name, detail);
+        else
+            addOrganisation(prefix + letter, in ? in : viewpoint, name, detail);
+    }
+    void allocateHere(const QString& element, const QString& letter) {
+        if (physical)
+            allocate(element, prefix + letter);
+        else
+            allocateTo(element, prefix + letter);
+    }
+    // A stored pair as allocations() and orgAllocations() give it: "1.2.9>SubT".
+    QString pair(const char* element, const char* letter) const {
+        return QString::fromLatin1(element) + u'>' + prefix + QString::fromLatin1(letter);
+    }
+    QStringList stored() { return physical ? allocations() : orgAllocations(); }
+    QString relationTable() const {
+        return physical ? QStringLiteral("RelationSubsystemElement")
+                        : QStringLiteral("RelationOrganisationElement");
+    }
+    QString locationColumn() const {
+        return physical ? QStringLiteral("subsystemID") : QStringLiteral("organisationID");
+    }
+    QString locationTable() const {
+        return physical ? QStringLiteral("SubSystem") : QStringLiteral("Organisation");
+    }
+    qint16 currentOid() const { return physical ? sharedVars::currentPassOid : sharedVars::currentOrgOid; }
+    // The stored pairs of 1.2.9, as "1.2.9>T".
+    QStringList storedOf1_2_9() {
+        QStringList pairs;
+        for (const QString& pair : stored()) {
+            if (pair.startsWith(QStringLiteral("1.2.9>")))
+                pairs.append(QStringLiteral("1.2.9>") + pair.mid(6 + prefix.size()));
+        }
+        return pairs;
     }
 
     QMdiSubWindow* open() {
-        frmPassOvwAllocSubSys::instance()->initForm();
-        QMdiSubWindow* step = window("frmPassOvwAllocSubSys");
+        if (physical)
+            frmPassOvwAllocSubSys::instance()->initForm();
+        else
+            frmOrgAllocToOrganisations::instance()->initForm();
+        QMdiSubWindow* step = window(kind->window);
         EXPECT_NE(step, nullptr);
         return step;
     }
     QTableWidget* functions(QWidget* step) { return control<QTableWidget>(step, "dbgFunc"); }
     QTableWidget* datastores(QWidget* step) { return control<QTableWidget>(step, "dbgDatastore"); }
+    QString descr(QWidget* step) { return control<QPlainTextEdit>(step, "txtDescr")->toPlainText(); }
+    QStringList nextOnly() const { return QStringList{QString::fromLatin1(kind->next)}; }
 
-    // Clicks a row's location cell, as the user picks a row.
-    static void clickRow(QTableWidget* grid, int row) {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualItemRect(grid->item(row, 1)).center());
-    }
-    static void ctrl(QTableWidget* grid, Qt::Key k) { key(grid, k, Qt::ControlModifier); }
-
+    const AllocationKind* kind = nullptr;
+    bool physical = true;
+    QString prefix;
     qint64 viewpoint = 0;
 };
 
-TEST_F(AllocationWindowTest, OpeningListsEveryElementInDottedOrderWithItsSubSystem) {
-    allocate(QStringLiteral("1.2.9"), QStringLiteral("SubY"));
-    allocate(QStringLiteral("1.2.9"), QStringLiteral("SubT"));
-    allocate(QStringLiteral("D2"), QStringLiteral("SubT"));
+class AllocationWindow : public BothKindsAllocationTest,
+                         public ::testing::WithParamInterface<const AllocationKind*> {
+protected:
+    void SetUp() override {
+        BothKindsAllocationTest::SetUp();
+        setUpLocations(*GetParam());
+    }
+};
+
+TEST_P(AllocationWindow, OpeningListsEveryElementInDottedOrderWithItsLocation) {
+    allocateHere(QStringLiteral("1.2.9"), QStringLiteral("Y"));
+    allocateHere(QStringLiteral("1.2.9"), QStringLiteral("T"));
+    allocateHere(QStringLiteral("D2"), QStringLiteral("T"));
+    // Another Viewpoint's allocation is neither shown nor touched.
+    const qint64 other = addViewpoint(QStringLiteral("Apron"));
+    addLocation(QStringLiteral("O"), QStringLiteral("Gate"), QStringLiteral("north"), other);
+    allocateHere(QStringLiteral("1.2.1"), QStringLiteral("O"));
     QMdiSubWindow* step = open();
-    EXPECT_EQ(step->windowTitle(), QStringLiteral("Sub-set Physical Viewpoint"));
-    EXPECT_EQ(control<QLabel>(step, "lblSubTitle")->text(),
-              QStringLiteral(" Allocation of Functions/Data Stores to Sub-systems"));
+    EXPECT_EQ(step->windowTitle(), kind->caption);
+    EXPECT_EQ(control<QLabel>(step, "lblSubTitle")->text(), kind->subtitle);
+    EXPECT_EQ(control<QPushButton>(step, "btnDuplicate")->text(), QStringLiteral("Add Duplicates"));
     QTableWidget* f = functions(step);
     QTableWidget* d = datastores(step);
     EXPECT_EQ(f->horizontalHeaderItem(0)->text(), QStringLiteral("Function ID"));
     EXPECT_EQ(d->horizontalHeaderItem(0)->text(), QStringLiteral("Data Store ID"));
-    EXPECT_EQ(f->horizontalHeaderItem(1)->text(), QStringLiteral("Subsystem"));
-    EXPECT_TRUE(f->isColumnHidden(2));
+    for (QTableWidget* grid : {f, d}) {
+        EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), kind->locationHeader);
+        // The Sub-systems' grids keep the pair's location identifier in a hidden third column.
+        EXPECT_EQ(grid->columnCount(), physical ? 3 : 2);
+        if (physical) {
+            EXPECT_TRUE(grid->isColumnHidden(2));
+        }
+    }
     EXPECT_EQ(column(f, 0),
               (QStringList{QStringLiteral("1.2.1"), QStringLiteral("1.2.1/x"), QStringLiteral("1.2.9"),
                            QStringLiteral("1.2.9"), QStringLiteral("1.2.10")}));
@@ -76,33 +204,47 @@ TEST_F(AllocationWindowTest, OpeningListsEveryElementInDottedOrderWithItsSubSyst
     EXPECT_EQ(column(d, 0), kDatastores);
     EXPECT_EQ(column(d, 1),
               (QStringList{kNotAllocated, QStringLiteral("Tower"), kNotAllocated, kNotAllocated}));
-    // Only the Data Stores grid is positioned, on its hidden column; the Functions grid has the focus.
-    EXPECT_EQ(f->currentRow(), -1);
-    EXPECT_EQ(d->currentRow(), 0);
-    EXPECT_EQ(d->currentColumn(), 2);
+    if (physical) {
+        // Only the Data Stores grid is positioned, on its hidden column.
+        EXPECT_EQ(f->currentRow(), -1);
+        EXPECT_EQ(d->currentRow(), 0);
+        EXPECT_EQ(d->currentColumn(), 2);
+    } else {
+        // Without a hidden column both grids are positioned on their first location cell.
+        for (QTableWidget* grid : {f, d}) {
+            EXPECT_EQ(grid->currentRow(), 0);
+            EXPECT_EQ(grid->currentColumn(), 1);
+        }
+    }
+    // The Functions grid has the focus.
     EXPECT_TRUE(f->hasFocus());
     expectNoMessage();
+    EXPECT_EQ(stored(),
+              (QStringList{pair("1.2.1", "O"), pair("1.2.9", "T"), pair("1.2.9", "Y"), pair("D2", "T")}));
 }
 
-TEST_F(AllocationWindowTest, AClickDescribesTheElementAndMovesTheOtherGridOffItsCells) {
+TEST_P(AllocationWindow, AClickDescribesTheElementAndMovesTheOtherGridOffItsCellsWhereItCan) {
     QMdiSubWindow* step = open();
     QTableWidget* f = functions(step);
     QTableWidget* d = datastores(step);
-    clickRow(d, 3);
-    EXPECT_TRUE(control<QPlainTextEdit>(step, "txtDescr")->toPlainText().startsWith(QStringLiteral("D10: ")));
-    EXPECT_EQ(d->currentColumn(), 1);
-    clickRow(f, 2);
-    EXPECT_TRUE(
-        control<QPlainTextEdit>(step, "txtDescr")->toPlainText().startsWith(QStringLiteral("1.2.9: ")));
-    EXPECT_EQ(f->currentColumn(), 1);
-    EXPECT_EQ(d->currentRow(), 3);
-    EXPECT_EQ(d->currentColumn(), 2);
+    // On the location cell and on the element's own.
+    for (const int cell : {1, 0}) {
+        clickRow(d, 3, 1);
+        EXPECT_TRUE(descr(step).startsWith(QStringLiteral("D10: "))) << cell;
+        EXPECT_EQ(d->currentColumn(), 1) << cell;
+        clickRow(f, 2, cell);
+        EXPECT_TRUE(descr(step).startsWith(QStringLiteral("1.2.9: "))) << cell;
+        EXPECT_EQ(f->currentColumn(), 1) << cell;
+        // The other grid keeps its row; it leaves its visible cells for the hidden column if it has one.
+        EXPECT_EQ(d->currentRow(), 3) << cell;
+        EXPECT_EQ(d->currentColumn(), physical ? 2 : 1) << cell;
+    }
     // A copy without a row of its own describes nothing.
     clickRow(f, 1);
-    EXPECT_EQ(control<QPlainTextEdit>(step, "txtDescr")->toPlainText(), QString());
+    EXPECT_EQ(descr(step), QString());
 }
 
-TEST_F(AllocationWindowTest, TheArrowKeysDescribeTheRowTheyReachAsAClickDoes) {
+TEST_P(AllocationWindow, TheArrowKeysDescribeTheRowTheyReachAsAClickDoes) {
     QMdiSubWindow* step = open();
     QTableWidget* f = functions(step);
     QTableWidget* d = datastores(step);
@@ -121,13 +263,13 @@ TEST_F(AllocationWindowTest, TheArrowKeysDescribeTheRowTheyReachAsAClickDoes) {
     EXPECT_TRUE(description->toPlainText().startsWith(QStringLiteral("1.2.9: ")));
     // The other grid leaves its cells as after a click.
     EXPECT_EQ(d->currentRow(), 3);
-    EXPECT_EQ(d->currentColumn(), 2);
+    EXPECT_EQ(d->currentColumn(), physical ? 2 : 1);
 }
 
 // The list keeps its designed width; a name longer than that is read whole in the open list.
-TEST_F(AllocationWindowTest, TheOpenListIsAsWideAsItsLongestName) {
+TEST_P(AllocationWindow, TheOpenListIsAsWideAsItsLongestName) {
     const QString longName = QStringLiteral("Information and guidance centre with a long descriptive name");
-    addSubSystem(QStringLiteral("SubL"), viewpoint, longName);
+    addLocation(QStringLiteral("L"), longName);
     QMdiSubWindow* step = open();
     clickRow(datastores(step), 0);
     int designedWidth = 0;
@@ -151,15 +293,18 @@ TEST_F(AllocationWindowTest, TheOpenListIsAsWideAsItsLongestName) {
     EXPECT_GT(openWidth, textWidth);
 }
 
-TEST_F(AllocationWindowTest, TheKeysCopyCutPasteAndDeleteAcrossBothGrids) {
-    allocate(QStringLiteral("1.2.1"), QStringLiteral("SubT"));
+TEST_P(AllocationWindow, TheKeysCopyCutPasteAndDeleteAcrossBothGrids) {
+    allocateHere(QStringLiteral("1.2.1"), QStringLiteral("T"));
     QMdiSubWindow* step = open();
     QTableWidget* f = functions(step);
     QTableWidget* d = datastores(step);
-    // Keys on the Functions grid before a row is current do nothing.
-    ctrl(f, Qt::Key_X);
-    key(f, Qt::Key_Delete);
-    EXPECT_EQ(allocations(), QStringList{QStringLiteral("1.2.1>SubT")});
+    if (physical) {
+        // Keys on the Functions grid before a row is current do nothing.
+        ASSERT_EQ(f->currentRow(), -1);
+        ctrl(f, Qt::Key_X);
+        key(f, Qt::Key_Delete);
+        EXPECT_EQ(stored(), QStringList{pair("1.2.1", "T")});
+    }
     // Paste with an empty buffer does nothing.
     clickRow(f, 1);
     ctrl(f, Qt::Key_V);
@@ -167,7 +312,7 @@ TEST_F(AllocationWindowTest, TheKeysCopyCutPasteAndDeleteAcrossBothGrids) {
 
     clickRow(f, 0);
     ctrl(f, Qt::Key_C);
-    EXPECT_EQ(allocations(), QStringList{QStringLiteral("1.2.1>SubT")});
+    EXPECT_EQ(stored(), QStringList{pair("1.2.1", "T")});
     clickRow(d, 0);
     ctrl(d, Qt::Key_V);
     EXPECT_EQ(column(d, 1).at(0), QStringLiteral("Tower"));
@@ -178,7 +323,8 @@ TEST_F(AllocationWindowTest, TheKeysCopyCutPasteAndDeleteAcrossBothGrids) {
     clickRow(f, 3);
     ctrl(f, Qt::Key_V);
     EXPECT_EQ(column(f, 1).at(3), QStringLiteral("Tower"));
-    // Delete unallocates without touching the buffer; Ctrl with Shift is no copy key.
+    // Delete, with any modifier, unallocates without touching the buffer; Ctrl with Shift is no copy
+    // key.
     clickRow(d, 0);
     key(d, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(column(d, 1).at(0), kNotAllocated);
@@ -187,19 +333,22 @@ TEST_F(AllocationWindowTest, TheKeysCopyCutPasteAndDeleteAcrossBothGrids) {
     EXPECT_EQ(column(d, 1).at(3), kNotAllocated);
     ctrl(d, Qt::Key_V);
     EXPECT_EQ(column(d, 1).at(3), QStringLiteral("Tower"));
-    EXPECT_EQ(allocations(), (QStringList{QStringLiteral("1.2.10>SubT"), QStringLiteral("D10>SubT")}));
+    EXPECT_EQ(stored(), (QStringList{pair("1.2.10", "T"), pair("D10", "T")}));
+    // Pasting onto the location that the row has already writes nothing and says nothing.
+    ctrl(d, Qt::Key_V);
+    EXPECT_EQ(stored(), (QStringList{pair("1.2.10", "T"), pair("D10", "T")}));
     // Pasting a copied "not allocated" removes the row's allocation.
     clickRow(d, 1);
     ctrl(d, Qt::Key_C);
     clickRow(d, 3);
     ctrl(d, Qt::Key_V);
     EXPECT_EQ(column(d, 1).at(3), kNotAllocated);
-    EXPECT_EQ(allocations(), QStringList{QStringLiteral("1.2.10>SubT")});
+    EXPECT_EQ(stored(), QStringList{pair("1.2.10", "T")});
     expectNoMessage();
 }
 
-TEST_F(AllocationWindowTest, AKeyCountsWithTheModifiersHeldAtItsPress) {
-    allocate(QStringLiteral("1.2.1"), QStringLiteral("SubT"));
+TEST_P(AllocationWindow, AKeyCountsWithTheModifiersHeldAtItsPress) {
+    allocateHere(QStringLiteral("1.2.1"), QStringLiteral("T"));
     QMdiSubWindow* step = open();
     QTableWidget* f = functions(step);
     // Ctrl comes up before the letter, as it often does.
@@ -213,38 +362,40 @@ TEST_F(AllocationWindowTest, AKeyCountsWithTheModifiersHeldAtItsPress) {
     // A release without its press here (a key pressed elsewhere) does nothing.
     QTest::keyRelease(f, Qt::Key_Delete, Qt::NoModifier);
     EXPECT_EQ(column(f, 1).at(3), QStringLiteral("Tower"));
-    EXPECT_EQ(allocations(), (QStringList{QStringLiteral("1.2.1>SubT"), QStringLiteral("1.2.10>SubT")}));
+    EXPECT_EQ(stored(), (QStringList{pair("1.2.1", "T"), pair("1.2.10", "T")}));
 }
 
-TEST_F(AllocationWindowTest, CutOnOneOfTwoAllocationsRemovesOnlyThatPair) {
-    allocate(QStringLiteral("1.2.9"), QStringLiteral("SubT"));
-    allocate(QStringLiteral("1.2.9"), QStringLiteral("SubY"));
+TEST_P(AllocationWindow, CutOnOneOfTwoAllocationsRemovesOnlyThatPair) {
+    allocateHere(QStringLiteral("1.2.9"), QStringLiteral("T"));
+    allocateHere(QStringLiteral("1.2.9"), QStringLiteral("Y"));
     QMdiSubWindow* step = open();
     QTableWidget* f = functions(step);
     clickRow(f, 3);
     ctrl(f, Qt::Key_X);
     EXPECT_EQ(column(f, 1).mid(2, 2), (QStringList{QStringLiteral("Tower"), kNotAllocated}));
-    EXPECT_EQ(allocations(), QStringList{QStringLiteral("1.2.9>SubT")});
+    EXPECT_EQ(stored(), QStringList{pair("1.2.9", "T")});
 }
 
-TEST_F(AllocationWindowTest, TheBufferIsEmptyEachTimeTheWindowOpens) {
-    allocate(QStringLiteral("1.2.1"), QStringLiteral("SubT"));
+TEST_P(AllocationWindow, TheBufferIsEmptyEachTimeTheWindowOpens) {
+    allocateHere(QStringLiteral("1.2.1"), QStringLiteral("T"));
     QMdiSubWindow* step = open();
     clickRow(functions(step), 0);
     ctrl(functions(step), Qt::Key_C);
     click(step, "BackButton");
-    ASSERT_NE(window("frmPassOverviewSubSys"), nullptr);
-    click(window("frmPassOverviewSubSys"), "btnSubmit");
-    step = window("frmPassOvwAllocSubSys");
+    ASSERT_NE(window(kind->back), nullptr);
+    click(window(kind->back), "btnSubmit");
+    step = window(kind->window);
     ASSERT_NE(step, nullptr);
     clickRow(functions(step), 3);
     ctrl(functions(step), Qt::Key_V);
     EXPECT_EQ(column(functions(step), 1).at(3), kNotAllocated);
-    EXPECT_EQ(allocations(), QStringList{QStringLiteral("1.2.1>SubT")});
+    EXPECT_EQ(stored(), QStringList{pair("1.2.1", "T")});
     expectNoMessage();
 }
 
-TEST_F(AllocationWindowTest, ModifyAllocatesThroughTheDialog) {
+TEST_P(AllocationWindow, ModifyAllocatesThroughTheDialog) {
+    allocateHere(QStringLiteral("1.2.9"), QStringLiteral("T"));
+    allocateHere(QStringLiteral("1.2.9"), QStringLiteral("Y"));
     QMdiSubWindow* step = open();
     QTableWidget* f = functions(step);
     QTableWidget* d = datastores(step);
@@ -252,54 +403,77 @@ TEST_F(AllocationWindowTest, ModifyAllocatesThroughTheDialog) {
     DialogSeen seen;
     answerDialog({{}, QStringLiteral("Yard")}, &seen);
     click(step, "btnModify");
-    EXPECT_EQ(seen.caption, QStringLiteral("Allocation of Function and DataStores"));
+    EXPECT_EQ(seen.caption, kind->dialogCaption);
     EXPECT_EQ(seen.nameLabel, QStringLiteral("DataStore"));
     EXPECT_EQ(seen.name, QStringLiteral("D5.1"));
     EXPECT_EQ(seen.list, kNotAllocated);
     EXPECT_EQ(seen.entries, (QStringList{kNotAllocated, QStringLiteral("Tower"), QStringLiteral("Yard")}));
     EXPECT_EQ(column(d, 1).at(2), QStringLiteral("Yard"));
-    EXPECT_EQ(allocations(), QStringList{QStringLiteral("D5.1>SubY")});
+    EXPECT_EQ(stored(), (QStringList{pair("1.2.9", "T"), pair("1.2.9", "Y"), pair("D5.1", "Y")}));
 
     // A double-click and Enter are Modify too; picking an entry and Enter in the list confirm.
     answerDialog({{}, {}, Close::EnterInList, 1}, &seen);
     QTest::mouseDClick(f->viewport(), Qt::LeftButton, {}, f->visualItemRect(f->item(0, 1)).center());
     EXPECT_EQ(seen.nameLabel, QStringLiteral("Function"));
     EXPECT_EQ(column(f, 1).at(0), QStringLiteral("Tower"));
+    // Moving one of an element's two pairs onto its other location is no error: one pair stays, and
+    // one row shows it.
+    clickRow(f, 2);
+    answerDialog({{}, QStringLiteral("Yard")});
+    key(f, Qt::Key_Return);
+    expectNoMessage();
+    EXPECT_EQ(column(f, 0), kFunctions);
+    EXPECT_EQ(column(f, 1).at(2), QStringLiteral("Yard"));
+    EXPECT_EQ(stored(), (QStringList{pair("1.2.1", "T"), pair("1.2.9", "Y"), pair("D5.1", "Y")}));
+    // A location that the Viewpoint does not have is refused; a name in other letter case is the
+    // location, as the database compares names.
+    clickRow(f, 0);
+    answerDialog({{}, QStringLiteral("Gate")});
+    click(step, "btnModify");
+    expectMessages({{QStringLiteral("The ") + kind->locationWord + QStringLiteral(" Gate does not exist"),
+                     Buttons::Ok, Icon::Exclamation}});
+    EXPECT_EQ(column(f, 1).at(0), QStringLiteral("Tower"));
+    answerDialog({{}, QStringLiteral("yARD")});
+    click(step, "btnModify");
+    expectNoMessage();
+    EXPECT_EQ(column(f, 1).at(0), QStringLiteral("Yard"));
+    EXPECT_EQ(stored(), (QStringList{pair("1.2.1", "Y"), pair("1.2.9", "Y"), pair("D5.1", "Y")}));
+    // "not allocated" picked in the list unallocates; Cancel and an empty text change nothing.
     answerDialog({{}, kNotAllocated});
     key(f, Qt::Key_Return);
     EXPECT_EQ(column(f, 1).at(0), kNotAllocated);
-    // Cancel and an empty text change nothing.
     answerDialog({{}, QStringLiteral("Yard"), Close::Cancel});
     key(f, Qt::Key_Return);
     answerDialog({{}, QString()}, &seen);
     key(f, Qt::Key_Return);
     EXPECT_TRUE(seen.stayedOpen);
     EXPECT_EQ(column(f, 1).at(0), kNotAllocated);
-    EXPECT_EQ(allocations(), QStringList{QStringLiteral("D5.1>SubY")});
+    EXPECT_EQ(stored(), (QStringList{pair("1.2.9", "Y"), pair("D5.1", "Y")}));
     expectNoMessage();
 }
 
-TEST_F(AllocationWindowTest, AModifyToASubSystemThatDoesNotExistIsRefused) {
-    allocate(QStringLiteral("1.2.1"), QStringLiteral("SubT"));
+TEST_P(AllocationWindow, AModifyToALocationThatDoesNotExistIsRefused) {
+    allocateHere(QStringLiteral("1.2.1"), QStringLiteral("T"));
     QMdiSubWindow* step = open();
     clickRow(functions(step), 0);
     answerDialog({{}, QStringLiteral("Gate")});
     click(step, "btnModify");
-    expectMessages({{QStringLiteral("The subsystem Gate does not exist"), Buttons::Ok, Icon::Exclamation}});
+    expectMessages({{QStringLiteral("The ") + kind->locationWord + QStringLiteral(" Gate does not exist"),
+                     Buttons::Ok, Icon::Exclamation}});
     EXPECT_EQ(column(functions(step), 1).at(0), QStringLiteral("Tower"));
-    EXPECT_EQ(allocations(), QStringList{QStringLiteral("1.2.1>SubT")});
-    // A name typed in other letter case names the Sub-system, as the database compares names.
+    EXPECT_EQ(stored(), QStringList{pair("1.2.1", "T")});
+    // A name typed in other letter case names the location, as the database compares names.
     answerDialog({{}, QStringLiteral("yard")});
     click(step, "btnModify");
     expectNoMessage();
     EXPECT_EQ(column(functions(step), 1).at(0), QStringLiteral("Yard"));
-    EXPECT_EQ(allocations(), QStringList{QStringLiteral("1.2.1>SubY")});
+    EXPECT_EQ(stored(), QStringList{pair("1.2.1", "Y")});
 }
 
-TEST_F(AllocationWindowTest, SubSystemsOfOneNameAndOneNamedNotAllocatedAreToldApart) {
-    addSubSystem(QStringLiteral("SubT2"), viewpoint, QStringLiteral("Tower"), QStringLiteral("south"));
-    addSubSystem(QStringLiteral("SubN"), viewpoint, QStringLiteral("not allocated"), QStringLiteral("gate"));
-    allocate(QStringLiteral("1.2.1"), QStringLiteral("SubT2"));
+TEST_P(AllocationWindow, LocationsOfOneNameAndOneNamedNotAllocatedAreToldApart) {
+    addLocation(QStringLiteral("T2"), QStringLiteral("Tower"), QStringLiteral("south"));
+    addLocation(QStringLiteral("N"), QStringLiteral("not allocated"), QStringLiteral("gate"));
+    allocateHere(QStringLiteral("1.2.1"), QStringLiteral("T2"));
     QMdiSubWindow* step = open();
     QTableWidget* f = functions(step);
     EXPECT_EQ(column(f, 1).at(0), QStringLiteral("Tower (south)"));
@@ -316,18 +490,18 @@ TEST_F(AllocationWindowTest, SubSystemsOfOneNameAndOneNamedNotAllocatedAreToldAp
     answerDialog({{}, {}, Close::Ok, 2});
     click(step, "btnModify");
     EXPECT_EQ(column(f, 1).at(0), QStringLiteral("Tower (north)"));
-    EXPECT_EQ(allocations(), QStringList{QStringLiteral("1.2.1>SubT")});
+    EXPECT_EQ(stored(), QStringList{pair("1.2.1", "T")});
     // A bare shared name is refused rather than guessed.
     answerDialog({{}, QStringLiteral("Tower")});
     click(step, "btnModify");
-    expectMessages(
-        {{QStringLiteral("More than one subsystem is named Tower: choose the one you mean from the list"),
-          Buttons::Ok, Icon::Exclamation}});
-    EXPECT_EQ(allocations(), QStringList{QStringLiteral("1.2.1>SubT")});
-    // The Sub-system named "not allocated" is a location like any other, and OK counts it so.
+    expectMessages({{QStringLiteral("More than one ") + kind->locationWord +
+                         QStringLiteral(" is named Tower: choose the one you mean from the list"),
+                     Buttons::Ok, Icon::Exclamation}});
+    EXPECT_EQ(stored(), QStringList{pair("1.2.1", "T")});
+    // The location named "not allocated" is a location like any other, and OK counts it so.
     answerDialog({{}, {}, Close::Ok, 1});
     click(step, "btnModify");
-    EXPECT_EQ(allocations(), QStringList{QStringLiteral("1.2.1>SubN")});
+    EXPECT_EQ(stored(), QStringList{pair("1.2.1", "N")});
     EXPECT_EQ(column(f, 1).at(0), QStringLiteral("not allocated (gate)"));
     QTableWidget* d = datastores(step);
     for (QTableWidget* grid : {f, d}) {
@@ -341,17 +515,45 @@ TEST_F(AllocationWindowTest, SubSystemsOfOneNameAndOneNamedNotAllocatedAreToldAp
     }
     click(step, "btnSubmit");
     expectNoMessage();
-    EXPECT_EQ(opened, QStringList{QStringLiteral("frmPassOvwModules")});
+    EXPECT_EQ(opened, nextOnly());
 }
 
-TEST_F(AllocationWindowTest, AWriteThatTheEngineRefusesLeavesCellAndDatabaseAsTheyWere) {
-    allocate(QStringLiteral("1.2.1"), QStringLiteral("SubT"));
-    database->execute(
-        QStringLiteral("CREATE TRIGGER noYard BEFORE INSERT ON RelationSubsystemElement WHEN "
-                       "NEW.subsystemID = 'SubY' BEGIN SELECT RAISE(ABORT, 'the yard is full'); END"));
-    database->execute(
-        QStringLiteral("CREATE TRIGGER keepTower BEFORE DELETE ON RelationSubsystemElement BEGIN "
-                       "SELECT RAISE(ABORT, 'the tower keeps it'); END"));
+TEST_P(AllocationWindow, LocationsOfOneNameAreToldApartByTheirTrimmedDetail) {
+    addLocation(QStringLiteral("T2"), QStringLiteral("Tower"), QStringLiteral("south "));
+    addLocation(QStringLiteral("T3"), QStringLiteral("Tower"), QStringLiteral(" "));
+    allocateHere(QStringLiteral("1.2.1"), QStringLiteral("T2"));
+    QMdiSubWindow* step = open();
+    QTableWidget* f = functions(step);
+    EXPECT_EQ(column(f, 1).at(0), QStringLiteral("Tower (south)"));
+    clickRow(f, 0);
+    DialogSeen seen;
+    answerDialog({{}, {}, Close::Ok, 2}, &seen);
+    click(step, "btnModify");
+    const QString noDetail = QStringLiteral("Tower ") + kind->noDetail;
+    EXPECT_EQ(seen.list, QStringLiteral("Tower (south)"));
+    EXPECT_EQ(seen.entries, (QStringList{kNotAllocated, QStringLiteral("Tower (north)"),
+                                         QStringLiteral("Tower (south)"), noDetail, QStringLiteral("Yard")}));
+    EXPECT_EQ(stored(), QStringList{pair("1.2.1", "T2")});
+    answerDialog({{}, {}, Close::Ok, 3});
+    click(step, "btnModify");
+    EXPECT_EQ(column(f, 1).at(0), noDetail);
+    EXPECT_EQ(stored(), QStringList{pair("1.2.1", "T3")});
+    // A bare shared name is refused rather than guessed.
+    answerDialog({{}, QStringLiteral("Tower")});
+    click(step, "btnModify");
+    expectMessages({{QStringLiteral("More than one ") + kind->locationWord +
+                         QStringLiteral(" is named Tower: choose the one you mean from the list"),
+                     Buttons::Ok, Icon::Exclamation}});
+    EXPECT_EQ(stored(), QStringList{pair("1.2.1", "T3")});
+}
+
+TEST_P(AllocationWindow, AWriteThatTheEngineRefusesLeavesCellAndDatabaseAsTheyWere) {
+    allocateHere(QStringLiteral("1.2.1"), QStringLiteral("T"));
+    database->execute(QStringLiteral("CREATE TRIGGER noYard BEFORE INSERT ON ") + relationTable() +
+                      QStringLiteral(" WHEN NEW.") + locationColumn() + QStringLiteral(" = '") + prefix +
+                      QStringLiteral("Y' BEGIN SELECT RAISE(ABORT, 'the yard is full'); END"));
+    database->execute(QStringLiteral("CREATE TRIGGER keepTower BEFORE DELETE ON ") + relationTable() +
+                      QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'the tower keeps it'); END"));
     QMdiSubWindow* step = open();
     QTableWidget* f = functions(step);
     clickRow(f, 3);
@@ -372,156 +574,156 @@ TEST_F(AllocationWindowTest, AWriteThatTheEngineRefusesLeavesCellAndDatabaseAsTh
     clickRow(f, 1);
     ctrl(f, Qt::Key_V);
     EXPECT_EQ(column(f, 1).at(1), kNotAllocated);
-    EXPECT_EQ(allocations(), QStringList{QStringLiteral("1.2.1>SubT")});
+    EXPECT_EQ(stored(), QStringList{pair("1.2.1", "T")});
     EXPECT_EQ(database->transactionDepth(), 0);
 }
 
-TEST_F(AllocationWindowTest, OkNeedsEveryRowAllocatedWhileTheViewpointHasSubSystems) {
+TEST_P(AllocationWindow, OkNeedsEveryRowAllocatedWhileTheViewpointHasLocations) {
     QMdiSubWindow* step = open();
     click(step, "btnSubmit");
     expectMessages({{kNotAllAllocated, Buttons::Ok, Icon::Exclamation}});
-    EXPECT_EQ(window("frmPassOvwAllocSubSys"), step);
+    EXPECT_EQ(window(kind->window), step);
     EXPECT_TRUE(opened.isEmpty());
+    for (const QString& element : kFunctions + kDatastores)
+        allocateHere(element, QStringLiteral("T"));
+    step = open();
+    click(step, "btnSubmit");
+    expectNoMessage();
+    EXPECT_EQ(window(kind->window), nullptr);
+    EXPECT_EQ(opened, nextOnly());
 }
 
-TEST_F(AllocationWindowTest, WithoutSubSystemsOkGoesOnAtOnce) {
-    database->execute(QStringLiteral("DELETE FROM SubSystem"));
+TEST_P(AllocationWindow, WithoutLocationsOkGoesOnAtOnce) {
+    database->execute(QStringLiteral("DELETE FROM ") + locationTable());
     QMdiSubWindow* step = open();
     EXPECT_EQ(column(functions(step), 1), QStringList(kFunctions.size(), kNotAllocated));
     click(step, "btnSubmit");
     expectNoMessage();
-    EXPECT_EQ(window("frmPassOvwAllocSubSys"), nullptr);
-    EXPECT_EQ(opened, QStringList{QStringLiteral("frmPassOvwModules")});
+    EXPECT_EQ(window(kind->window), nullptr);
+    EXPECT_EQ(opened, nextOnly());
     EXPECT_EQ(sharedVars::exitMode, sharedVars::exitNavigate);
     expectViewpointMenus(false);
 }
 
-TEST_F(AllocationWindowTest, BackAndAddDuplicatesMoveWithoutAQuestion) {
+TEST_P(AllocationWindow, BackAndAddDuplicatesMoveWithoutAQuestion) {
     QMdiSubWindow* step = open();
     click(step, "btnDuplicate");
     expectNoMessage();
-    EXPECT_EQ(window("frmPassOvwAllocSubSys"), nullptr);
-    EXPECT_EQ(opened, QStringList{QStringLiteral("frmPassAllocateDuplicates")});
+    EXPECT_EQ(window(kind->window), nullptr);
+    EXPECT_EQ(opened, QStringList{QString::fromLatin1(kind->duplicates)});
     step = open();
     click(step, "BackButton");
     expectNoMessage();
-    EXPECT_EQ(window("frmPassOvwAllocSubSys"), nullptr);
-    EXPECT_NE(window("frmPassOverviewSubSys"), nullptr);
+    EXPECT_EQ(window(kind->window), nullptr);
+    EXPECT_NE(window(kind->back), nullptr);
 }
 
-TEST_F(AllocationWindowTest, AStepThatIsNotPartOfTheProgramYetKeepsTheWindowOpen) {
-    wizard::setOpener(QStringLiteral("frmPassOvwModules"), {});
-    database->execute(QStringLiteral("DELETE FROM SubSystem"));
+TEST_P(AllocationWindow, AStepThatIsNotPartOfTheProgramYetKeepsTheWindowOpen) {
+    wizard::setOpener(QString::fromLatin1(kind->next), {});
+    database->execute(QStringLiteral("DELETE FROM ") + locationTable());
     QMdiSubWindow* step = open();
     click(step, "btnSubmit");
     ASSERT_EQ(ports.messages->calls.size(), 1);
     EXPECT_EQ(ports.messages->calls.first().icon, Icon::Critical);
     ports.messages->calls.clear();
-    EXPECT_EQ(window("frmPassOvwAllocSubSys"), step);
-    EXPECT_EQ(sharedVars::currentPassOid, viewpoint);
+    EXPECT_EQ(window(kind->window), step);
+    EXPECT_EQ(currentOid(), viewpoint);
 }
 
-TEST_F(AllocationWindowTest, HelpOpensItsPage) {
+TEST_P(AllocationWindow, HelpOpensItsPage) {
     QMdiSubWindow* step = open();
     click(step, "cmdHelp");
     ASSERT_EQ(ports.launcher->opened.size(), 1);
-    EXPECT_TRUE(
-        ports.launcher->opened.first().endsWith(QStringLiteral("physical_allocation_subsystems.html")));
+    EXPECT_TRUE(ports.launcher->opened.first().endsWith(kind->helpPage));
 }
 
-} // namespace
-
-namespace {
-
-TEST_F(AllocationWindowTest, AStepThatCannotBeFilledSaysWhyAndEndsTheWizard) {
+TEST_P(AllocationWindow, AStepThatCannotBeFilledSaysWhyAndEndsTheWizard) {
     // What the step reads is gone (another program, a damaged file): the step cannot be worked in.
-    database->execute(
-        QStringLiteral("ALTER TABLE RelationSubsystemElement RENAME TO RelationSubsystemElementGone"));
-    frmPassOvwAllocSubSys::instance()->initForm();
+    database->execute(QStringLiteral("ALTER TABLE ") + relationTable() + QStringLiteral(" RENAME TO ") +
+                      relationTable() + QStringLiteral("Gone"));
+    if (physical)
+        frmPassOvwAllocSubSys::instance()->initForm();
+    else
+        frmOrgAllocToOrganisations::instance()->initForm();
     const auto calls = ports.messages->calls;
     ports.messages->calls.clear();
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls.front().icon, Icon::Critical);
-    EXPECT_EQ(window("frmPassOvwAllocSubSys"), nullptr);
-    // Not a window-less wizard with its menus off: the Viewpoint menus are back, no Physical Viewpoint.
+    EXPECT_EQ(window(kind->window), nullptr);
+    // Not a window-less wizard with its menus off: the Viewpoint menus are back, no current Viewpoint.
     expectViewpointMenus(true);
-    EXPECT_LT(sharedVars::currentPassOid, 1);
+    EXPECT_LT(currentOid(), 1);
 }
 
-} // namespace
+TEST_P(AllocationWindow, DeletingALocationLeavesItsElementsUnallocated) {
+    allocateHere(QStringLiteral("1.2.1"), QStringLiteral("Y"));
+    allocateHere(QStringLiteral("D1"), QStringLiteral("Y"));
+    QMdiSubWindow* step = open();
+    EXPECT_EQ(column(functions(step), 1).at(0), QStringLiteral("Yard"));
+    click(step, "BackButton");
+    QMdiSubWindow* locations = window(kind->back);
+    ASSERT_NE(locations, nullptr);
+    clickRow(control<QTableWidget>(locations, kind->backGrid), 1, 3);
+    ports.messages->answer(Answer::Yes);
+    click(locations, "btnDelete");
+    ports.messages->calls.clear();
+    click(locations, "btnSubmit");
+    step = window(kind->window);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(column(functions(step), 1).at(0), kNotAllocated);
+    EXPECT_EQ(column(datastores(step), 1).at(0), kNotAllocated);
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, AllocationWindow, ::testing::Values(&kSubSystems, &kOrganisations),
+                         [](const ::testing::TestParamInfo<const AllocationKind*>& info) {
+                             return std::string(info.param->label);
+                         });
+
+// The Organisations' own limit: their allocation table holds identifiers of at most 60 characters.
+class OrganisationsAllocationWindow : public BothKindsAllocationTest {
+protected:
+    void SetUp() override {
+        BothKindsAllocationTest::SetUp();
+        setUpLocations(kOrganisations);
+    }
+};
+
+TEST_F(OrganisationsAllocationWindow, ACopyWhoseIdentifierTheTableCannotHoldIsRefusedWithAMessage) {
+    const QString longCopy = QStringLiteral("1.2.1/") + QString(55, u'x');
+    database->execute(
+        QStringLiteral("INSERT INTO RelationArchitectureFunction (architectureSubsetID, functionID) "
+                       "VALUES (?, ?)"),
+        {kComplete, longCopy});
+    allocateHere(QStringLiteral("1.2.1"), QStringLiteral("T"));
+    QMdiSubWindow* step = open();
+    QTableWidget* f = functions(step);
+    const int row = int(column(f, 0).indexOf(longCopy));
+    ASSERT_GE(row, 0);
+    const QString refusal =
+        QStringLiteral("The identifier ") + longCopy +
+        QStringLiteral(" has 61 characters: an allocation to an Organisation holds identifiers "
+                       "of at most 60 characters, so it cannot be allocated.");
+    clickRow(f, row);
+    answerDialog({{}, QStringLiteral("Yard")});
+    click(step, "btnModify");
+    expectMessages({{refusal, Buttons::Ok, Icon::Exclamation}});
+    EXPECT_EQ(column(f, 1).at(row), kNotAllocated);
+    clickRow(f, 0);
+    ctrl(f, Qt::Key_C);
+    clickRow(f, row);
+    ctrl(f, Qt::Key_V);
+    expectMessages({{refusal, Buttons::Ok, Icon::Exclamation}});
+    EXPECT_EQ(column(f, 1).at(row), kNotAllocated);
+    // Its keys that allocate nothing still work.
+    key(f, Qt::Key_Delete);
+    ctrl(f, Qt::Key_X);
+    expectNoMessage();
+    EXPECT_EQ(stored(), QStringList{pair("1.2.1", "T")});
+}
 
 // Both kinds of the step: a row moved onto the location that another row of its element shows, and
 // OK, which reads what is stored.
-namespace {
-
-struct AllocationKind {
-    const char* label;
-    bool physical;
-    const char* window;
-    const char* next;
-};
-const AllocationKind kSubSystems{"SubSystems", true, "frmPassOvwAllocSubSys", "frmPassOvwModules"};
-const AllocationKind kOrganisations{"Organisations", false, "frmOrgAllocToOrganisations",
-                                    "frmOrgNamingOrgDF"};
-
-// Every element with the Tower (T), and 1.2.9 with the Yard (Y) too: the Functions grid reads 1.2.1
-// Tower, 1.2.1/x Tower, 1.2.9 Tower, 1.2.9 Yard, 1.2.10 Tower.
-class BothKindsAllocationTest : public orgTest::OrgWindowTest {
-protected:
-    void setUpKind(const AllocationKind& kind) {
-        physical = kind.physical;
-        prefix = physical ? QStringLiteral("Sub") : QStringLiteral("Org");
-        if (physical) {
-            const qint64 viewpoint = addPhysical(QStringLiteral("Depot"));
-            addSubSystem(prefix + u'T', viewpoint, QStringLiteral("Tower"));
-            addSubSystem(prefix + u'Y', viewpoint, QStringLiteral("Yard"));
-            makeCurrent(viewpoint, QStringLiteral("Depot"));
-            main->setViewpointMenusEnabled(false);
-        } else {
-            const qint64 viewpoint = addOrganisational(QStringLiteral("Depot"));
-            addOrganisation(prefix + u'T', viewpoint, QStringLiteral("Tower"));
-            addOrganisation(prefix + u'Y', viewpoint, QStringLiteral("Yard"));
-            makeCurrentOrg(viewpoint, QStringLiteral("Depot"));
-        }
-        for (const QString& element : kFunctions + kDatastores)
-            allocateHere(element, u'T');
-        allocateHere(QStringLiteral("1.2.9"), u'Y');
-    }
-
-    void allocateHere(const QString& element, QChar location) {
-        if (physical)
-            allocate(element, prefix + location);
-        else
-            allocateTo(element, prefix + location);
-    }
-    QString relationTable() const {
-        return physical ? QStringLiteral("RelationSubsystemElement")
-                        : QStringLiteral("RelationOrganisationElement");
-    }
-    // The stored pairs of 1.2.9, as "1.2.9>T".
-    QStringList storedOf1_2_9() {
-        QStringList pairs;
-        for (const QString& pair : physical ? allocations() : orgAllocations()) {
-            if (pair.startsWith(QStringLiteral("1.2.9>")))
-                pairs.append(QStringLiteral("1.2.9>") + pair.mid(6 + prefix.size()));
-        }
-        return pairs;
-    }
-
-    QMdiSubWindow* open(const AllocationKind& kind) {
-        if (kind.physical)
-            frmPassOvwAllocSubSys::instance()->initForm();
-        else
-            frmOrgAllocToOrganisations::instance()->initForm();
-        QMdiSubWindow* step = window(kind.window);
-        EXPECT_NE(step, nullptr);
-        return step;
-    }
-
-    bool physical = true;
-    QString prefix;
-};
-
 enum class Move { Modify, Paste };
 enum class Then { ModifyToYard, Delete };
 
@@ -537,7 +739,7 @@ class AMoveOntoAnotherRowsLocation : public BothKindsAllocationTest,
 TEST_P(AMoveOntoAnotherRowsLocation, LeavesOneRowForThePairWhichLaterChangesAndOkFollow) {
     const auto [kind, move, then] = GetParam();
     setUpKind(*kind);
-    QMdiSubWindow* step = open(*kind);
+    QMdiSubWindow* step = open();
     ASSERT_NE(step, nullptr);
     auto* f = control<QTableWidget>(step, "dbgFunc");
     ASSERT_EQ(column(f, 1).mid(2, 2), (QStringList{QStringLiteral("Tower"), QStringLiteral("Yard")}));
@@ -607,7 +809,7 @@ class OkReadsWhatIsStored : public BothKindsAllocationTest,
 TEST_P(OkReadsWhatIsStored, NotTheGrid) {
     const AllocationKind& kind = *GetParam();
     setUpKind(kind);
-    QMdiSubWindow* step = open(kind);
+    QMdiSubWindow* step = open();
     ASSERT_NE(step, nullptr);
     auto* f = control<QTableWidget>(step, "dbgFunc");
     // Another window takes a Data Store's allocation away: the grid still shows it.
@@ -619,7 +821,7 @@ TEST_P(OkReadsWhatIsStored, NotTheGrid) {
     ASSERT_EQ(window(kind.window), step);
 
     // A row cut beside another row of its element reads "not allocated"; the element is still allocated.
-    allocateHere(QStringLiteral("D10"), u'T');
+    allocateHere(QStringLiteral("D10"), QStringLiteral("T"));
     clickRow(f, 3);
     ctrl(f, Qt::Key_X);
     EXPECT_EQ(column(f, 1).at(3), kNotAllocated);

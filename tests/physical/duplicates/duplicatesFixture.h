@@ -11,9 +11,10 @@
 #include "data/connection.h"
 #include "data/lookups.h"
 #include "data/sharedVars.h"
-#include "viewpointWizard/duplicates/duplicateCopy.h"
 #include "scriptedPorts.h"
+#include "sharedVarsGuard.h"
 #include "tempDatabase.h"
+#include "viewpointWizard/duplicates/duplicateCopy.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,9 +65,6 @@ protected:
 
     void TearDown() override {
         connection::closeDatabase();
-        sharedVars::clearCurrentFass();
-        sharedVars::clearCurrentPass();
-        sharedVars::clearCurrentOrg();
         sharedVars::exitMode = sharedVars::exitClosed;
     }
 
@@ -118,6 +116,7 @@ protected:
 
     testsupport::PortsFixture ports;
     testsupport::TempDatabase temp;
+    testsupport::SharedVarsGuard sharedState;
     std::shared_ptr<db::Database> database;
     QString base;
     QString draft;

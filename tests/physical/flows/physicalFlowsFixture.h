@@ -5,30 +5,13 @@
 // an allocation to a Module of another Sub-system, Actors, Terminators, and Data Flows that give
 // nothing.
 #include "physicalFixture.h"
+#include "storedFlows.h"
 
 #include <tuple>
 
 namespace physicalFlowsTest {
 
-// One Physical Data Flow and the Data Flows it carries, as a test writes it out.
-struct Flow {
-    QString parentID;
-    QString parentName;
-    QString targetID;
-    QString targetName;
-    QList<qint64> dataflows; // ascending
-    QString pdName;          // empty for Null
-
-    bool operator==(const Flow&) const = default;
-};
-
-inline void PrintTo(const Flow& flow, std::ostream* os) {
-    *os << flow.parentName.toStdString() << " (" << flow.parentID.toStdString() << ") -> "
-        << flow.targetName.toStdString() << " (" << flow.targetID.toStdString() << ") [";
-    for (const qint64 id : flow.dataflows)
-        *os << ' ' << id;
-    *os << " ] " << (flow.pdName.isEmpty() ? "unnamed" : flow.pdName.toStdString());
-}
+using testsupport::Flow;
 
 inline const QString kFass = QStringLiteral("Arch03/04/2005-06:07:08-9");
 
@@ -127,24 +110,8 @@ protected:
 
     // The Viewpoint's flows with their links, in identifier order (the order of the naming).
     QList<Flow> flowsOf(qint64 physicalSystemID) {
-        QList<Flow> flows;
-        db::Recordset rows = this->database->openRecordset(
-            QStringLiteral(
-                "SELECT physicalDataflowID, parentLocationID, parentLocationName, targetLocationID, "
-                "targetLocationName, pdName FROM PhysicalDataflow WHERE physicalSystemID = ? "
-                "ORDER BY physicalDataflowID"),
-            db::RecordsetType::Snapshot, {physicalSystemID});
-        for (; !rows.eof(); rows.moveNext()) {
-            Flow flow{rows.text(1), rows.text(2), rows.text(3), rows.text(4), {}, rows.text(5)};
-            db::Recordset links = this->database->openRecordset(
-                QStringLiteral("SELECT dataflowID FROM RelationDataflowPhysicalDataflow "
-                               "WHERE physicalDataflowID = ? ORDER BY dataflowID"),
-                db::RecordsetType::Snapshot, {rows.value(0)});
-            for (; !links.eof(); links.moveNext())
-                flow.dataflows.append(links.value(0).toLongLong());
-            flows.append(flow);
-        }
-        return flows;
+        return testsupport::storedFlows(*this->database, testsupport::kPhysicalFlowTables, physicalSystemID,
+                                        testsupport::FlowOrder::ById);
     }
 
     int statusOf(qint64 physicalSystemID) {

@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "scriptedPorts.h"
+#include "sharedVarsGuard.h"
 #include "tempDatabase.h"
 
 #include <QHash>
@@ -31,8 +32,6 @@ using Flows = std::map<std::pair<QString, QString>, std::set<qint64>>;
 class SamplePhysicalDataflowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        database = temp.open();
-        sharedVars::currentDatabase = database;
         fass = database
                    ->scalar(
                        QStringLiteral("SELECT architectureSubsetID FROM ArchitectureSubset WHERE status >= 9 "
@@ -83,8 +82,6 @@ protected:
         }
         allocate(elements.at(0), QStringLiteral("SubS2"));
     }
-
-    void TearDown() override { sharedVars::currentDatabase.reset(); }
 
     void sql(const QString& text, const QVariantList& params = {}) { database->execute(text, params); }
     void allocate(const QString& element, const QString& subsystem) {
@@ -170,7 +167,8 @@ protected:
 
     testsupport::PortsFixture ports;
     testsupport::TempDatabase temp;
-    std::shared_ptr<db::Database> database;
+    std::shared_ptr<db::Database> database = temp.open();
+    testsupport::SharedVarsGuard sharedState{database};
     QString fass;
     qint64 viewpoint = 0;
 };

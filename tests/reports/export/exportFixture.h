@@ -8,6 +8,7 @@
 #include "data/connection.h"
 #include "data/sharedVars.h"
 #include "scriptedPorts.h"
+#include "sharedVarsGuard.h"
 #include "tempDatabase.h"
 
 #include <QCryptographicHash>
@@ -67,22 +68,12 @@ inline QStringList folderEntries(const QString& folder) {
 class ExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        database = temp.open();
-        sharedVars::currentDatabase = database;
         sharedVars::currentMdbFullPathName = temp.path();
         sharedVars::currentMdbFolder = temp.folder();
         ASSERT_TRUE(connection::ensureOrganisationalSchema());
         addViewpoints();
         sharedVars::currentFassOid = kKept;
         sharedVars::currentFassName = kKeptName;
-    }
-
-    void TearDown() override {
-        sharedVars::currentDatabase.reset();
-        sharedVars::currentMdbFullPathName.clear();
-        sharedVars::currentMdbFolder.clear();
-        sharedVars::currentFassOid.clear();
-        sharedVars::currentFassName.clear();
     }
 
     void insert(const QString& table, const QList<QVariantList>& rows) {
@@ -149,7 +140,8 @@ protected:
     testsupport::PortsFixture ports;
     testsupport::TempDatabase temp;
     QTemporaryDir output;
-    std::shared_ptr<db::Database> database;
+    std::shared_ptr<db::Database> database = temp.open();
+    testsupport::SharedVarsGuard sharedState{database};
 };
 
 } // namespace exportTest

@@ -1,0 +1,3 @@
+list(APPEND TAVIK_TEST_APP_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/windowNames_test.cpp
+)
