@@ -1,9 +1,10 @@
 # The pieces that the Physical and Organisational Viewpoints share, one folder per piece: the wizard
-# window and its checked write, the New and chooser dialogs, the list grid and its edit dialog, the
-# tree of elements under their owners, the allocation step, the Duplicates window and the flow-naming
-# window. Each kind configures them in its own folder.
+# window and its checked write, the New and chooser dialogs and what they list and store, the list grid
+# and its edit dialog, the tree of elements under their owners, the allocation step, the Duplicates
+# window and the flow-naming window. Each kind configures them in its own folder.
 list(APPEND TAVIK_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/wizard/viewpointWrite.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/viewpointManagement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/grid/listGridTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/grid/listStepLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/grid/storedText.cpp

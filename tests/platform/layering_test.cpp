@@ -18,13 +18,24 @@ namespace fs = std::filesystem;
 
 const fs::path sourceRoot = fs::path(TAVIK_SOURCE_DIR) / "src";
 
-// The rank of each top-level folder of src: lower layers first. The Viewpoint and report features
-// share one layer.
+// The rank of each top-level folder of src: lower layers first. The pieces both Viewpoint kinds share
+// stand below the features; the Viewpoint and report features share one layer.
+constexpr int sharedViewpointLayer = 4;
+constexpr int featureLayer = 5;
+
 int layerOf(const std::string& folder) {
     static const std::map<std::string, int> ranks = {
-        {"base", 0},       {"settings", 1}, {"platform", 2},       {"data", 3},    {"viewpointWizard", 4},
-        {"functional", 4}, {"physical", 4}, {"organisational", 4}, {"reports", 4}, {"shell", 5},
-        {"app", 6},
+        {"base", 0},
+        {"settings", 1},
+        {"platform", 2},
+        {"data", 3},
+        {"viewpointWizard", sharedViewpointLayer},
+        {"functional", featureLayer},
+        {"physical", featureLayer},
+        {"organisational", featureLayer},
+        {"reports", featureLayer},
+        {"shell", 6},
+        {"app", 7},
     };
     const auto it = ranks.find(folder);
     return it == ranks.end() ? -1 : it->second;
@@ -71,12 +82,12 @@ TEST(Layering, noFileIncludesFromAHigherLayer) {
 
 TEST(Layering, theViewpointKindsDoNotReachIntoEachOther) {
     // The Physical and Organisational Viewpoints rest on the first half through the data layer only;
-    // the Organisational wizard configures the Physical pieces; the reports call the data layer.
+    // both configure the shared pieces, which know neither kind; the reports call the data layer.
     const std::map<std::string, std::set<std::string>> allowed = {
         {"functional", {"functional"}},
-        {"viewpointWizard", {"viewpointWizard", "physical"}},
+        {"viewpointWizard", {"viewpointWizard"}},
         {"physical", {"physical", "viewpointWizard"}},
-        {"organisational", {"organisational", "viewpointWizard", "physical"}},
+        {"organisational", {"organisational", "viewpointWizard"}},
         {"reports", {"reports"}},
     };
     for (const auto& [file, includes] : readIncludes()) {
@@ -85,7 +96,7 @@ TEST(Layering, theViewpointKindsDoNotReachIntoEachOther) {
             continue;
         for (const std::string& included : includes) {
             const std::string folder = topFolder(included);
-            if (layerOf(folder) == 4) {
+            if (layerOf(folder) == sharedViewpointLayer || layerOf(folder) == featureLayer) {
                 EXPECT_TRUE(rule->second.count(folder)) << file << " includes " << included;
             }
         }
@@ -127,7 +138,8 @@ TEST(Layering, noIncludeLeadsBackToItsFile) {
 
 TEST(Layering, noWindowOfAFeatureIncludesTheMainWindow) {
     for (const auto& [file, includes] : readIncludes()) {
-        if (layerOf(topFolder(file)) != 4)
+        const int layer = layerOf(topFolder(file));
+        if (layer != sharedViewpointLayer && layer != featureLayer)
             continue;
         for (const std::string& included : includes)
             EXPECT_NE(included, "shell/frmMain.h") << file;

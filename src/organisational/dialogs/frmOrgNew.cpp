@@ -5,22 +5,6 @@
 
 namespace {
 
-passManagement::Outcome createOrganisational(const QString& name, const QString& description,
-                                             const QString& baseID, const QString& baseName,
-                                             bool* descriptionRefused) {
-    switch (orgManagement::create(name, description, baseID, baseName, descriptionRefused)) {
-    case orgManagement::Outcome::Refused:
-        return passManagement::Outcome::Refused;
-    case orgManagement::Outcome::NotStored:
-        return passManagement::Outcome::NotStored;
-    case orgManagement::Outcome::BaseGone:
-        return passManagement::Outcome::BaseGone;
-    case orgManagement::Outcome::Created:
-        break;
-    }
-    return passManagement::Outcome::Created;
-}
-
 NewViewpointDesign organisationalDesign() {
     NewViewpointDesign design;
     design.windowName = frmOrgNew::windowName();
@@ -30,7 +14,7 @@ NewViewpointDesign organisationalDesign() {
     design.descriptionLabel = QStringLiteral("lblOrgDescr");
     design.descriptionBox = QStringLiteral("txtOrgDescr");
     design.noCompleteFunctionalMessage = orgManagement::noCompleteFunctionalMessage;
-    design.create = createOrganisational;
+    design.create = orgManagement::create;
     design.closeWhenNotStored = true;
     design.reportMenu = mainWindowPort::ReportMenu::Organisational;
     design.firstStep = QStringLiteral("frmOrgDefineOrganisations");

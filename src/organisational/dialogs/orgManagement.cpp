@@ -3,9 +3,8 @@
 #include "data/Database.h"
 #include "data/lookups.h"
 #include "data/sharedVars.h"
-#include "viewpointWizard/wizard/viewpointWrite.h"
 #include "viewpointWizard/grid/storedText.h"
-#include "platform/ports.h"
+#include "viewpointWizard/wizard/viewpointWrite.h"
 
 namespace orgManagement {
 
@@ -17,6 +16,27 @@ QString firstText(const QString& sql, const QVariantList& params) {
     db::Recordset rs = database().openRecordset(sql, db::RecordsetType::ForwardOnly, params);
     return lookups::getFieldValueAndClose(rs, QStringLiteral("value"));
 }
+
+void setCurrent(qint64 id, const QString& name, const QString& architectureSubsetID,
+                const QString& functionalName) {
+    sharedVars::currentOrgOid = qint16(id);
+    sharedVars::currentOrgName = name;
+    sharedVars::currentFassOid = architectureSubsetID;
+    sharedVars::currentFassName = functionalName;
+    sharedVars::showCurrentOrg();
+}
+
+const viewpointManagement::Kind organisationalKind{
+    .row = viewpointWrite::organisational,
+    .newStatus = std::nullopt,
+    .nameInUse = lookups::OrganisationSystemAlreadyExists,
+    .nameExistsMessage = nameExistsMessage,
+    .insertedMessage = insertedMessage,
+    .notStoredMessage = failedToInsertMessage,
+    .notStoredIcon = ports::Icon::Exclamation,
+    .setCurrent = setCurrent,
+    .deleteRow = lookups::deleteOrganisationSystemByID,
+};
 
 } // namespace
 
@@ -67,75 +87,16 @@ QString basedOnText(qint64 organisationSystemID) {
 
 Outcome create(const QString& typedName, const QString& typedDescription, const QString& architectureSubsetID,
                const QString& functionalName, bool* descriptionRefused) {
-    auto refuse = [descriptionRefused](const QString& text, bool inDescription = false) {
-        if (descriptionRefused)
-            *descriptionRefused = inDescription;
-        ports::message(text, ports::Buttons::Ok, ports::Icon::Exclamation);
-        return Outcome::Refused;
-    };
-    // A name of blanks alone would be stored as an empty name, which the table does not take.
-    const QString name = passManagement::cleanName(typedName);
-    const QString description = passManagement::cleanDescription(typedDescription);
-    if (const passManagement::TextRefusal why =
-            passManagement::newTextsRefusal(QStringLiteral("OrganisationSystem"), name, description);
-        !why.text.isEmpty())
-        return refuse(why.text, why.inDescription);
-    if (lookups::OrganisationSystemAlreadyExists(name))
-        return refuse(nameExistsMessage(name));
-
-    qint64 id = 0;
-    try {
-        db::Database& db = database();
-        db::Transaction transaction(db);
-        // The list may be older than the base: another window may have deleted it or reopened it.
-        if (!passManagement::baseIsComplete(architectureSubsetID))
-            throw rowGone(rowGone::What::Viewpoint,
-                          passManagement::baseGoneMessage(functionalName, QStringLiteral("Organisational")));
-        // No description is no value, not a text that would read as one.
-        db.execute(QStringLiteral("INSERT INTO OrganisationSystem (name, description, architectureSubsetID)"
-                                  " VALUES (?, ?, ?)"),
-                   {name, description.isEmpty() ? QVariant() : QVariant(description), architectureSubsetID});
-        id = db.lastInsertRowId();
-        viewpointWrite::requireNewRow(viewpointWrite::organisational(id, name));
-        transaction.commit();
-    } catch (const rowGone& gone) {
-        // Told once the transaction has let go of the database.
-        ports::message(gone.description(), ports::Buttons::Ok, ports::Icon::Exclamation);
-        return Outcome::BaseGone;
-    } catch (const db::Error& error) {
-        ports::message(failedToInsertMessage(name) + u'\n' + error.numberAndDescription(), ports::Buttons::Ok,
-                       ports::Icon::Exclamation);
-        return Outcome::NotStored;
-    }
-
-    ports::message(insertedMessage(name), ports::Buttons::Ok, ports::Icon::None);
-    sharedVars::currentOrgOid = qint16(id);
-    sharedVars::currentOrgName = name;
-    sharedVars::currentFassOid = architectureSubsetID;
-    sharedVars::currentFassName = functionalName;
-    sharedVars::showCurrentOrg();
-    return Outcome::Created;
+    return viewpointManagement::create(organisationalKind, typedName, typedDescription, architectureSubsetID,
+                                       functionalName, descriptionRefused);
 }
 
 void makeCurrent(qint64 organisationSystemID, const QString& name) {
-    viewpointWrite::requireHeldNumber(viewpointWrite::organisational(organisationSystemID));
-    viewpointWrite::require(viewpointWrite::organisational(organisationSystemID),
-                            passManagement::viewpointGoneMessage(name, QStringLiteral("Organisational")));
-    const QString architectureSubsetID =
-        lookups::getArchitectureSubsetIDOfOrganisationSystem(qint16(organisationSystemID));
-    const QString functionalName = lookups::getArchitectureSubsetNameByID(architectureSubsetID);
-    sharedVars::currentOrgName = name;
-    sharedVars::currentOrgOid = qint16(organisationSystemID);
-    sharedVars::currentFassOid = architectureSubsetID;
-    sharedVars::currentFassName = functionalName;
-    sharedVars::showCurrentOrg();
+    viewpointManagement::makeCurrent(organisationalKind, organisationSystemID, name);
 }
 
 bool deleteViewpoint(qint64 organisationSystemID, const QString& name) {
-    // No question about a Viewpoint that is no longer there to delete.
-    viewpointWrite::require(viewpointWrite::organisational(organisationSystemID),
-                            passManagement::viewpointGoneMessage(name, QStringLiteral("Organisational")));
-    return lookups::deleteOrganisationSystemByID(QString::number(organisationSystemID), true);
+    return viewpointManagement::deleteViewpoint(organisationalKind, organisationSystemID, name);
 }
 
 } // namespace orgManagement

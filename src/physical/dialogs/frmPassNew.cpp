@@ -1,6 +1,7 @@
 #include "physical/dialogs/frmPassNew.h"
 
 #include "data/sharedVars.h"
+#include "physical/dialogs/passManagement.h"
 
 namespace {
 

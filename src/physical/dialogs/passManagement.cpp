@@ -3,12 +3,7 @@
 #include "data/Database.h"
 #include "data/lookups.h"
 #include "data/sharedVars.h"
-#include "data/tools.h"
 #include "viewpointWizard/wizard/viewpointWrite.h"
-#include "viewpointWizard/grid/storedText.h"
-#include "platform/ports.h"
-
-#include <QLocale>
 
 namespace passManagement {
 
@@ -16,14 +11,11 @@ namespace {
 
 using sharedVars::database;
 
-QList<ViewpointEntry> entries(const QString& sql, const QVariantList& params, bool numericId) {
+QList<ViewpointEntry> entries(const QString& sql, const QVariantList& params) {
     QList<ViewpointEntry> list;
     db::Recordset rs = database().openRecordset(sql, db::RecordsetType::Snapshot, params);
-    for (; !rs.eof(); rs.moveNext()) {
-        const QVariant id = numericId ? QVariant(rs.value(QStringLiteral("oid")).toLongLong())
-                                      : QVariant(rs.text(QStringLiteral("oid")));
-        list.append({id, rs.text(QStringLiteral("name"))});
-    }
+    for (; !rs.eof(); rs.moveNext())
+        list.append({rs.value(QStringLiteral("oid")).toLongLong(), rs.text(QStringLiteral("name"))});
     rs.close();
     return list;
 }
@@ -32,6 +24,27 @@ QString firstText(const QString& sql, const QVariantList& params) {
     db::Recordset rs = database().openRecordset(sql, db::RecordsetType::ForwardOnly, params);
     return lookups::getFieldValueAndClose(rs, QStringLiteral("value"));
 }
+
+void setCurrent(qint64 id, const QString& name, const QString& architectureSubsetID,
+                const QString& functionalName) {
+    sharedVars::currentPassOid = qint16(id);
+    sharedVars::currentPassName = name;
+    sharedVars::currentFassOid = architectureSubsetID;
+    sharedVars::currentFassName = functionalName;
+    sharedVars::showCurrentPass();
+}
+
+const viewpointManagement::Kind physicalKind{
+    .row = viewpointWrite::physical,
+    .newStatus = int(sharedVars::passCreated),
+    .nameInUse = lookups::PhysicalSystemAlreadyExists,
+    .nameExistsMessage = nameExistsMessage,
+    .insertedMessage = insertedMessage,
+    .notStoredMessage = [](const QString&) { return notStoredMessage; },
+    .notStoredIcon = ports::Icon::Critical,
+    .setCurrent = setCurrent,
+    .deleteRow = lookups::deletePhysicalSystemByID,
+};
 
 } // namespace
 
@@ -44,45 +57,6 @@ QString insertedMessage(const QString& cleanedName) {
     return QStringLiteral("Inserted new Physical Viewpoint ") + cleanedName;
 }
 
-QString baseGoneMessage(const QString& functionalName, const QString& kind) {
-    return QStringLiteral("The Functional Viewpoint \"") + functionalName +
-           QStringLiteral("\" is no longer in the database as a complete Viewpoint (it may have been changed "
-                          "or deleted in another window of the program), so the new ") +
-           kind + QStringLiteral(" Viewpoint has not been stored.");
-}
-
-QString viewpointGoneMessage(const QString& name, const QString& kind) {
-    return QStringLiteral("The ") + kind + QStringLiteral(" Viewpoint \"") + name +
-           QStringLiteral(
-               "\" is no longer in the database; it may have been deleted in another window of the "
-               "program.");
-}
-
-QString deleteFailedMessage(const QString& name, const QString& kind) {
-    return QStringLiteral("The ") + kind + QStringLiteral(" Viewpoint \"") + name +
-           QStringLiteral("\" could not be deleted; nothing has been deleted.");
-}
-
-bool baseIsComplete(const QString& architectureSubsetID) {
-    return database()
-               .scalar(QStringLiteral("SELECT COUNT(*) FROM ArchitectureSubset"
-                                      " WHERE architectureSubsetID = ? AND status >= ?"),
-                       {architectureSubsetID, int(sharedVars::fassComplete)})
-               .toInt() > 0;
-}
-
-QList<ViewpointEntry> completeFunctionalViewpoints() {
-    return entries(QStringLiteral("SELECT architectureSubsetID AS oid, name FROM ArchitectureSubset"
-                                  " WHERE status >= ? ORDER BY name"),
-                   {int(sharedVars::fassComplete)}, false);
-}
-
-QString functionalViewpointDescription(const QString& architectureSubsetID) {
-    return firstText(
-        QStringLiteral("SELECT description AS value FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
-        {architectureSubsetID});
-}
-
 bool listsOnlyOpenable(const QString& openMode) {
     return openMode.left(1).toLower() == QStringLiteral("c");
 }
@@ -91,9 +65,9 @@ QList<ViewpointEntry> physicalViewpoints(bool onlyOpenable) {
     if (onlyOpenable)
         return entries(QStringLiteral("SELECT physicalSystemID AS oid, name FROM PhysicalSystem"
                                       " WHERE status <= ? ORDER BY name"),
-                       {int(sharedVars::passNoModules)}, true);
+                       {int(sharedVars::passNoModules)});
     return entries(QStringLiteral("SELECT physicalSystemID AS oid, name FROM PhysicalSystem ORDER BY name"),
-                   {}, true);
+                   {});
 }
 
 QString physicalViewpointDescription(qint64 physicalSystemID) {
@@ -111,112 +85,18 @@ QString basedOnText(qint64 physicalSystemID) {
                      {physicalSystemID});
 }
 
-QString generatedDescription(const QDate& date) {
-    return QStringLiteral("Generated on ") + QLocale::system().toString(date, QLocale::LongFormat);
-}
-
-bool descriptionIsGenerated(const QString& description, const QString& lastGenerated) {
-    return description.isEmpty() || (!lastGenerated.isEmpty() && description == lastGenerated);
-}
-
-QString cleanName(const QString& typed) {
-    return tools::cleanForSQL(typed);
-}
-
-QString cleanDescription(const QString& typed) {
-    return tools::cleanForSQL(typed);
-}
-
-TextRefusal newTextsRefusal(const QString& table, const QString& name, const QString& description) {
-    const storedText::Column nameColumn{table, QStringLiteral("name"), QStringLiteral("name")};
-    const storedText::Column descriptionColumn{table, QStringLiteral("description"),
-                                               QStringLiteral("description"), false,
-                                               storedText::Lines::Several};
-    // A name of blanks alone would be stored as an empty name.
-    if (name.isEmpty())
-        return {emptyNameMessage};
-    if (storedText::holdsControlCharacter(name, nameColumn.lines))
-        return {storedText::controlCharacterMessage(nameColumn)};
-    if (description.size() > maximumDescriptionLength)
-        return {descriptionTooLongMessage, true};
-    if (storedText::holdsControlCharacter(description, descriptionColumn.lines))
-        return {storedText::controlCharacterMessage(descriptionColumn), true};
-    return {storedText::refusal(nameColumn, name)};
-}
-
 Outcome create(const QString& typedName, const QString& typedDescription, const QString& architectureSubsetID,
                const QString& functionalName, bool* descriptionRefused) {
-    auto refuse = [descriptionRefused](const QString& text, bool inDescription = false) {
-        if (descriptionRefused)
-            *descriptionRefused = inDescription;
-        ports::message(text, ports::Buttons::Ok, ports::Icon::Exclamation);
-        return Outcome::Refused;
-    };
-    const QString name = cleanName(typedName);
-    const QString description = cleanDescription(typedDescription);
-    if (const TextRefusal why = newTextsRefusal(QStringLiteral("PhysicalSystem"), name, description);
-        !why.text.isEmpty())
-        return refuse(why.text, why.inDescription);
-    if (lookups::PhysicalSystemAlreadyExists(name))
-        return refuse(nameExistsMessage(name));
-
-    qint64 id = 0;
-    try {
-        db::Database& db = database();
-        db::Transaction transaction(db);
-        // The list may be older than the base: another window may have deleted it or reopened it.
-        if (!baseIsComplete(architectureSubsetID))
-            throw rowGone(rowGone::What::Viewpoint,
-                          baseGoneMessage(functionalName, QStringLiteral("Physical")));
-        // No description is no value, not a text that would read as one.
-        db.execute(
-            QStringLiteral("INSERT INTO PhysicalSystem (name, description, status, architectureSubsetID)"
-                           " VALUES (?, ?, ?, ?)"),
-            {name, description.isEmpty() ? QVariant() : QVariant(description), int(sharedVars::passCreated),
-             architectureSubsetID});
-        id = db.lastInsertRowId();
-        viewpointWrite::requireNewRow(viewpointWrite::physical(id, name));
-        transaction.commit();
-    } catch (const rowGone& gone) {
-        // Told once the transaction has let go of the database.
-        ports::message(gone.description(), ports::Buttons::Ok, ports::Icon::Exclamation);
-        return Outcome::BaseGone;
-    } catch (const db::Error& error) {
-        ports::message(notStoredMessage + u'\n' + error.numberAndDescription(), ports::Buttons::Ok,
-                       ports::Icon::Critical);
-        return Outcome::NotStored;
-    }
-
-    ports::message(insertedMessage(name), ports::Buttons::Ok, ports::Icon::None);
-    sharedVars::currentPassOid = qint16(id);
-    sharedVars::currentPassName = name;
-    sharedVars::currentFassOid = architectureSubsetID;
-    sharedVars::currentFassName = functionalName;
-    sharedVars::showCurrentPass();
-    return Outcome::Created;
+    return viewpointManagement::create(physicalKind, typedName, typedDescription, architectureSubsetID,
+                                       functionalName, descriptionRefused);
 }
 
 void makeCurrent(qint64 physicalSystemID, const QString& name) {
-    viewpointWrite::requireHeldNumber(viewpointWrite::physical(physicalSystemID));
-    viewpointWrite::require(viewpointWrite::physical(physicalSystemID),
-                            viewpointGoneMessage(name, QStringLiteral("Physical")));
-    const QString architectureSubsetID =
-        firstText(QStringLiteral("SELECT architectureSubsetID AS value FROM PhysicalSystem"
-                                 " WHERE physicalSystemID = ?"),
-                  {physicalSystemID});
-    const QString functionalName = lookups::getArchitectureSubsetNameByID(architectureSubsetID);
-    sharedVars::currentPassName = name;
-    sharedVars::currentPassOid = qint16(physicalSystemID);
-    sharedVars::currentFassOid = architectureSubsetID;
-    sharedVars::currentFassName = functionalName;
-    sharedVars::showCurrentPass();
+    viewpointManagement::makeCurrent(physicalKind, physicalSystemID, name);
 }
 
 bool deleteViewpoint(qint64 physicalSystemID, const QString& name) {
-    // No question about a Viewpoint that is no longer there to delete.
-    viewpointWrite::require(viewpointWrite::physical(physicalSystemID),
-                            viewpointGoneMessage(name, QStringLiteral("Physical")));
-    return lookups::deletePhysicalSystemByID(QString::number(physicalSystemID), true);
+    return viewpointManagement::deleteViewpoint(physicalKind, physicalSystemID, name);
 }
 
 } // namespace passManagement

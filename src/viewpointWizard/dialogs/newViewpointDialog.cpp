@@ -75,7 +75,7 @@ void newViewpointDialog::initForm() {
 
 bool newViewpointDialog::fillOrClose() {
     return fillChooserOrClose(
-        m_cmbSource, [] { return entriesOf(passManagement::completeFunctionalViewpoints()); },
+        m_cmbSource, [] { return entriesOf(viewpointManagement::completeFunctionalViewpoints()); },
         [this](int index) { showFunctionalViewpoint(index); },
         QStringLiteral("complete Functional Viewpoints"), m_design.noCompleteFunctionalMessage);
 }
@@ -83,24 +83,24 @@ bool newViewpointDialog::fillOrClose() {
 void newViewpointDialog::showFunctionalViewpoint(int index) {
     m_txtDescr->clear();
     m_txtDescr->setPlainText(
-        passManagement::functionalViewpointDescription(m_cmbSource->itemData(index).toString()));
+        viewpointManagement::functionalViewpointDescription(m_cmbSource->itemData(index).toString()));
 }
 
 void newViewpointDialog::nameChanged() {
     // The generated description stands in for one that the user has not typed; a typed one is kept.
-    if (!passManagement::descriptionIsGenerated(m_txtDescription->toPlainText(), m_generatedDescription))
+    if (!viewpointManagement::descriptionIsGenerated(m_txtDescription->toPlainText(), m_generatedDescription))
         return;
-    m_generatedDescription = passManagement::generatedDescription(ports::clock().now().date());
+    m_generatedDescription = viewpointManagement::generatedDescription(ports::clock().now().date());
     m_txtDescription->setPlainText(m_generatedDescription);
 }
 
 void newViewpointDialog::limitDescription() {
     // The box takes at most 255 characters, as typed or pasted.
     const QString text = m_txtDescription->toPlainText();
-    if (text.size() <= passManagement::maximumDescriptionLength)
+    if (text.size() <= viewpointManagement::maximumDescriptionLength)
         return;
     const QSignalBlocker blocker(m_txtDescription);
-    m_txtDescription->setPlainText(text.left(passManagement::maximumDescriptionLength));
+    m_txtDescription->setPlainText(text.left(viewpointManagement::maximumDescriptionLength));
     m_txtDescription->moveCursor(QTextCursor::End);
 }
 
@@ -111,10 +111,10 @@ void newViewpointDialog::onOk() {
             return;
         // The entry's own identifier: the base is the Viewpoint chosen.
         bool descriptionRefused = false;
-        const passManagement::Outcome outcome = m_design.create(
+        const viewpointManagement::Outcome outcome = m_design.create(
             m_txtName->text(), m_txtDescription->toPlainText(), m_cmbSource->itemData(index).toString(),
             m_cmbSource->itemText(index), &descriptionRefused);
-        if (outcome == passManagement::Outcome::Refused) {
+        if (outcome == viewpointManagement::Outcome::Refused) {
             // Back to the box to mend, as typed.
             if (descriptionRefused) {
                 m_txtDescription->setFocus();
@@ -124,12 +124,12 @@ void newViewpointDialog::onOk() {
             }
             return;
         }
-        if (outcome == passManagement::Outcome::BaseGone) {
+        if (outcome == viewpointManagement::Outcome::BaseGone) {
             // The name and description stay as typed for another base.
             fillOrClose();
             return;
         }
-        if (outcome == passManagement::Outcome::NotStored) {
+        if (outcome == viewpointManagement::Outcome::NotStored) {
             if (m_design.closeWhenNotStored) {
                 mainWindowPort::setViewpointMenusEnabled(true);
                 unload();

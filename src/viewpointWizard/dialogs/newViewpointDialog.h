@@ -1,9 +1,9 @@
 #pragma once
 
-#include "physical/dialogs/passManagement.h"
-#include "viewpointWizard/wizard/viewpointWizardWindow.h"
 #include "platform/mainWindowPort.h"
 #include "platform/viewpointDialog.h"
+#include "viewpointWizard/dialogs/viewpointManagement.h"
+#include "viewpointWizard/wizard/viewpointWizardWindow.h"
 
 #include <functional>
 
@@ -24,9 +24,9 @@ struct NewViewpointDesign {
     QString noCompleteFunctionalMessage;
     // The checks, the new row and the messages of OK for the name, description and base Viewpoint
     // (identifier and name) typed and chosen; after a refusal, whether the description is to mend.
-    std::function<passManagement::Outcome(const QString& name, const QString& description,
-                                          const QString& baseID, const QString& baseName,
-                                          bool* descriptionRefused)>
+    std::function<viewpointManagement::Outcome(const QString& name, const QString& description,
+                                               const QString& baseID, const QString& baseName,
+                                               bool* descriptionRefused)>
         create;
     // Whether a row that could not be stored closes the dialog (with the menus back) or leaves it open.
     bool closeWhenNotStored = false;

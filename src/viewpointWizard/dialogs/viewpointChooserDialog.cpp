@@ -1,10 +1,10 @@
 #include "viewpointWizard/dialogs/viewpointChooserDialog.h"
 
-#include "physical/dialogs/passManagement.h"
-#include "viewpointWizard/wizard/rowGone.h"
 #include "platform/guard.h"
 #include "platform/mainWindowPort.h"
 #include "platform/ports.h"
+#include "viewpointWizard/dialogs/viewpointManagement.h"
+#include "viewpointWizard/wizard/rowGone.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -111,7 +111,8 @@ void viewpointChooserDialog::deleteChosen(const QString& name, const QString& ki
     } catch (const rowGone&) {
         throw;
     } catch (const db::Error& error) {
-        ports::message(passManagement::deleteFailedMessage(name, kind) + u'\n' + error.numberAndDescription(),
+        ports::message(viewpointManagement::deleteFailedMessage(name, kind) + u'\n' +
+                           error.numberAndDescription(),
                        ports::Buttons::Ok, ports::Icon::Critical);
     }
     closeWithMenusOn();

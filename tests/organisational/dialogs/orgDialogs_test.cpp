@@ -94,7 +94,7 @@ TEST_F(OrgDialogsTest, NewOffersTheCompleteFunctionalViewpointsByNameWithTheirDe
 }
 
 TEST_F(OrgDialogsTest, ANameChangeRewritesOnlyAGeneratedOrEmptyDescriptionInBothKinds) {
-    const QString generated = passManagement::generatedDescription(ports.clock->time.date());
+    const QString generated = viewpointManagement::generatedDescription(ports.clock->time.date());
     for (const NewDialog& kind : {kPhysicalNew, kOrgNew}) {
         trigger(kind.item);
         QMdiSubWindow* dialog = window(kind.window);

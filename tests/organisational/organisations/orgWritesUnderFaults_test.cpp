@@ -5,7 +5,7 @@
 #include "otherProgram.h"
 
 #include "organisational/dialogs/orgManagement.h"
-#include "physical/dialogs/passManagement.h"
+#include "viewpointWizard/dialogs/viewpointManagement.h"
 
 using namespace Qt::StringLiterals;
 using ports::Buttons;
@@ -24,7 +24,7 @@ TEST_F(OrgDialogsUnderFaults, NewOnABaseDeletedElsewhereStoresNothingAndClosesWh
     OtherProgram other(temp.path());
     ASSERT_TRUE(other.run(u"DELETE FROM ArchitectureSubset"_s));
     click(dialog, "btnOk");
-    expectMessages({{passManagement::baseGoneMessage(u"Ring road"_s, u"Organisational"_s), Buttons::Ok,
+    expectMessages({{viewpointManagement::baseGoneMessage(u"Ring road"_s, u"Organisational"_s), Buttons::Ok,
                      Icon::Exclamation},
                     {orgManagement::noCompleteFunctionalMessage, Buttons::Ok, Icon::Exclamation}});
     EXPECT_EQ(window("frmOrgNew"), nullptr);

@@ -100,7 +100,7 @@ TEST_F(PassDialogsTest, ANameChangeRewritesOnlyAGeneratedOrEmptyDescription) {
     QMdiSubWindow* dialog = window("frmPassNew");
     auto* name = control<QLineEdit>(dialog, "txtPassName");
     auto* descr = control<QPlainTextEdit>(dialog, "txtPassDescr");
-    const QString generated = passManagement::generatedDescription(ports.clock->time.date());
+    const QString generated = viewpointManagement::generatedDescription(ports.clock->time.date());
     QTest::keyClicks(name, QStringLiteral("Dep"));
     EXPECT_EQ(descr->toPlainText(), generated);
     descr->setPlainText(QStringLiteral("Typed by hand"));
@@ -150,7 +150,7 @@ TEST_F(PassDialogsTest, NewRefusalsLeaveTheDialogOpenAsTyped) {
         name->setText(typed);
         click(dialog, "btnOk");
         const QString message = typed.trimmed().isEmpty()
-                                    ? passManagement::emptyNameMessage
+                                    ? viewpointManagement::emptyNameMessage
                                     : passManagement::nameExistsMessage(QStringLiteral("DEPOT"));
         expectMessages({{message, Buttons::Ok, Icon::Exclamation}});
         EXPECT_EQ(window("frmPassNew"), dialog);

@@ -55,9 +55,9 @@ TEST_F(PassManagementTest, RefusalsComeInTheirOrderAndStoreNothing) {
     };
     const QString tooLong(256, u'x');
     const QList<Case> cases{
-        {QString(), tooLong, passManagement::emptyNameMessage},
-        {QStringLiteral("   "), QString(), passManagement::emptyNameMessage},
-        {QStringLiteral("Yard"), tooLong, passManagement::descriptionTooLongMessage},
+        {QString(), tooLong, viewpointManagement::emptyNameMessage},
+        {QStringLiteral("   "), QString(), viewpointManagement::emptyNameMessage},
+        {QStringLiteral("Yard"), tooLong, viewpointManagement::descriptionTooLongMessage},
         // Differs from a stored name only in its blanks and in letter case.
         {QStringLiteral("  depot "), tooLong.left(255),
          passManagement::nameExistsMessage(QStringLiteral("depot"))},
@@ -142,13 +142,13 @@ TEST_F(PassManagementTest, OpenModesAndTheListsTheyGive) {
 }
 
 TEST_F(PassManagementTest, TheGeneratedDescriptionGivesWayToATypedOne) {
-    const QString generated = passManagement::generatedDescription(QDate(2012, 12, 20));
+    const QString generated = viewpointManagement::generatedDescription(QDate(2012, 12, 20));
     EXPECT_TRUE(generated.startsWith(QStringLiteral("Generated on ")));
     EXPECT_TRUE(generated.contains(QStringLiteral("2012")));
-    EXPECT_TRUE(passManagement::descriptionIsGenerated(QString(), QString()));
-    EXPECT_TRUE(passManagement::descriptionIsGenerated(generated, generated));
-    EXPECT_FALSE(passManagement::descriptionIsGenerated(QStringLiteral("Typed"), generated));
-    EXPECT_FALSE(passManagement::descriptionIsGenerated(generated + u'!', generated));
+    EXPECT_TRUE(viewpointManagement::descriptionIsGenerated(QString(), QString()));
+    EXPECT_TRUE(viewpointManagement::descriptionIsGenerated(generated, generated));
+    EXPECT_FALSE(viewpointManagement::descriptionIsGenerated(QStringLiteral("Typed"), generated));
+    EXPECT_FALSE(viewpointManagement::descriptionIsGenerated(generated + u'!', generated));
 }
 
 TEST_F(PassManagementTest, MakeCurrentTakesTheBaseAndRefusesANumberTheProgramCannotHold) {

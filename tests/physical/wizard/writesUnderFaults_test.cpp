@@ -13,6 +13,7 @@
 #include "physical/modules/frmPassOvwModules.h"
 #include "physical/modules/modulesStep.h"
 #include "physical/subsystems/frmPassOverviewSubSys.h"
+#include "viewpointWizard/dialogs/viewpointManagement.h"
 
 #include "physical/subsystems/subSystemsStep.h"
 #include "viewpointWizard/wizard/viewpointWrite.h"
@@ -465,15 +466,15 @@ TEST_F(PhysicalDialogsUnderFaults, NewOnABaseDeletedOrReopenedElsewhereStoresNot
     choose(dialog, u"Bypass"_s);
     click(dialog, "btnOk");
     expectMessages(
-        {{passManagement::baseGoneMessage(u"Bypass"_s, u"Physical"_s), Buttons::Ok, Icon::Exclamation}});
+        {{viewpointManagement::baseGoneMessage(u"Bypass"_s, u"Physical"_s), Buttons::Ok, Icon::Exclamation}});
     EXPECT_EQ(entries(dialog), QStringList{u"Ring road"_s});
     EXPECT_EQ(control<QLineEdit>(dialog, "txtPassName")->text(), u"Depot"_s);
 
     ASSERT_TRUE(other.run(u"DELETE FROM ArchitectureSubset WHERE name = 'Ring road'"_s));
     click(dialog, "btnOk");
-    expectMessages(
-        {{passManagement::baseGoneMessage(u"Ring road"_s, u"Physical"_s), Buttons::Ok, Icon::Exclamation},
-         {passManagement::noCompleteFunctionalMessage, Buttons::Ok, Icon::Exclamation}});
+    expectMessages({{viewpointManagement::baseGoneMessage(u"Ring road"_s, u"Physical"_s), Buttons::Ok,
+                     Icon::Exclamation},
+                    {passManagement::noCompleteFunctionalMessage, Buttons::Ok, Icon::Exclamation}});
     EXPECT_EQ(window("frmPassNew"), nullptr);
     EXPECT_EQ(count(u"PhysicalSystem"_s), 0);
     EXPECT_LT(sharedVars::currentPassOid, 1);
@@ -543,8 +544,9 @@ TEST_P(DialogsUnderFaults, OpenAndDeleteOfAViewpointDeletedElsewhereSayItHasGone
                               QString::fromLatin1(kind.viewpointKey) + u" = "_s + QString::number(gone)));
         click(dialog, "btnOk");
         // No question about it, no wizard on it.
-        expectMessages({{passManagement::viewpointGoneMessage(u"Depot"_s, QString::fromLatin1(kind.name)),
-                         Buttons::Ok, Icon::Exclamation}});
+        expectMessages(
+            {{viewpointManagement::viewpointGoneMessage(u"Depot"_s, QString::fromLatin1(kind.name)),
+              Buttons::Ok, Icon::Exclamation}});
         EXPECT_EQ(entries(dialog), QStringList{u"Apron"_s});
         EXPECT_EQ(window(kind.firstStep), nullptr);
         EXPECT_LT(*kind.currentOid, 1);
@@ -576,7 +578,7 @@ TEST_P(DialogsUnderFaults, ADeleteRefusedByALockDeletesNothingAndSaysSo) {
     ASSERT_EQ(ports.messages->calls.size(), 2) << ports.messages->texts().join(u'|').toStdString();
     const QString failure = ports.messages->calls.at(1).text;
     EXPECT_TRUE(failure.startsWith(
-        passManagement::deleteFailedMessage(u"Depot"_s, QString::fromLatin1(kind.name)) + u'\n'))
+        viewpointManagement::deleteFailedMessage(u"Depot"_s, QString::fromLatin1(kind.name)) + u'\n'))
         << failure.toStdString();
     EXPECT_TRUE(failure.contains(u"locked"_s));
     EXPECT_EQ(ports.messages->calls.at(1).icon, Icon::Critical);
