@@ -362,7 +362,8 @@ void prepare(Viewpoints& v) {
         }
         for (const allocation::Location& subSystem : subSystems)
             for (int m = 1; m <= 3; ++m)
-                modulesStep::insertModule(subSystem.name + QStringLiteral(" module %1").arg(m), subSystem.id);
+                modulesStep::insertModule(v.physical, subSystem.name + QStringLiteral(" module %1").arg(m),
+                                          subSystem.id);
         sharedVars::setCurrentPassStatus(sharedVars::passModulesDone);
         const moduleAllocation::ModuleAllocationStep modules(v.physical);
         n = 0;
@@ -461,15 +462,16 @@ const std::map<QString, ActionEntry>& actions() {
         {QStringLiteral("subsystem-delete"),
          {"[SUBSYSTEM ID]",
           [](Viewpoints& v, const QStringList& a) {
-              subSystemsStep::deleteSubSystem(
-                  required(argOr(a, 0, busiestSubSystem(requirePhysical(v))), "Sub-system"));
+              const QString id = required(argOr(a, 0, busiestSubSystem(requirePhysical(v))), "Sub-system");
+              subSystemsStep::deleteSubSystem(v.physical, id);
               return 0;
           }}},
         {QStringLiteral("module-add"),
          {"[NAME]",
           [](Viewpoints& v, const QStringList& a) {
-              modulesStep::insertModule(argOr(a, 0, QStringLiteral("Fault run module")),
-                                        required(busiestSubSystem(requirePhysical(v)), "Sub-system"));
+              const QString subSystem = required(busiestSubSystem(requirePhysical(v)), "Sub-system");
+              modulesStep::insertModule(v.physical, argOr(a, 0, QStringLiteral("Fault run module")),
+                                        subSystem);
               return 0;
           }}},
         {QStringLiteral("module-edit"),
@@ -482,13 +484,14 @@ const std::map<QString, ActionEntry>& actions() {
                                         "subsystemID <> ? ORDER BY subsystemID LIMIT 1"),
                          {v.physical, modulesStep::subSystemOf(id)}),
                   "second Sub-system");
-              modulesStep::updateModule(id, QStringLiteral("Moved by a fault run"), other);
+              modulesStep::updateModule(v.physical, id, QStringLiteral("Moved by a fault run"), other);
               return 0;
           }}},
         {QStringLiteral("module-delete"),
          {"[MODULE ID]",
           [](Viewpoints& v, const QStringList& a) {
-              modulesStep::deleteModule(required(argOr(a, 0, busiestModule(requirePhysical(v))), "Module"));
+              const QString id = required(argOr(a, 0, busiestModule(requirePhysical(v))), "Module");
+              modulesStep::deleteModule(v.physical, id);
               return 0;
           }}},
         {QStringLiteral("paste-subsystems"),
@@ -572,8 +575,9 @@ const std::map<QString, ActionEntry>& actions() {
         {QStringLiteral("organisation-delete"),
          {"[ORGANISATION ID]",
           [](Viewpoints& v, const QStringList& a) {
-              organisationsStep::deleteOrganisation(
-                  required(argOr(a, 0, busiestOrganisation(requireOrganisational(v))), "Organisation"));
+              const QString id =
+                  required(argOr(a, 0, busiestOrganisation(requireOrganisational(v))), "Organisation");
+              organisationsStep::deleteOrganisation(v.organisational, id);
               return 0;
           }}},
         {QStringLiteral("org-flows"),

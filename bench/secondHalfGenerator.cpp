@@ -156,7 +156,7 @@ void makePhysicalViewpoint(db::Database& database, const Shape& shape) {
         const QList<allocation::Location> subSystems = modulesStep::subSystems(pass);
         for (qsizetype s = 0; s + 1 < subSystems.size(); ++s) {
             for (int m = 1; m <= shape.modulesPerSubSystem; ++m) {
-                modulesStep::insertModule(subSystems.at(s).name + QStringLiteral(" module %1").arg(m),
+                modulesStep::insertModule(pass, subSystems.at(s).name + QStringLiteral(" module %1").arg(m),
                                           subSystems.at(s).id);
                 ++modules;
             }

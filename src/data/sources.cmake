@@ -13,6 +13,7 @@ list(APPEND TAVIK_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/toolsOrdering.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lookups.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/viewpointRow.cpp
 )
 list(APPEND TAVIK_UI_SOURCES
 )

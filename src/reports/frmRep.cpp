@@ -4,6 +4,7 @@
 #include "data/connection.h"
 #include "data/dbError.h"
 #include "data/sharedVars.h"
+#include "data/viewpointRow.h"
 #include "reports/openDatabaseFiles.h"
 #include "reports/reportFass.h"
 #include "reports/reportOrg.h"
@@ -68,10 +69,8 @@ QString failureText(const std::exception_ptr& failure) {
 
 // The Viewpoint that a report of that letter is written on, when one is current.
 struct ReportedViewpoint {
-    QString kind;
+    viewpointRow::Kind kind;
     QString name;
-    QString table;
-    QString idColumn;
     QVariant id;
 };
 
@@ -80,26 +79,12 @@ std::optional<ReportedViewpoint> reportedViewpoint(QChar letter) {
     // "-1" is left behind by a deleted Functional Viewpoint; below 1 is no Physical or Organisational
     // Viewpoint: then the report has no rows, as before.
     if (letter == u'f' && !currentFassOid.isEmpty() && currentFassOid != QStringLiteral("-1"))
-        return ReportedViewpoint{QStringLiteral("Functional"), currentFassName,
-                                 QStringLiteral("ArchitectureSubset"), QStringLiteral("architectureSubsetID"),
-                                 currentFassOid};
+        return ReportedViewpoint{viewpointRow::Kind::Functional, currentFassName, currentFassOid};
     if (letter == u'p' && currentPassOid >= 1)
-        return ReportedViewpoint{QStringLiteral("Physical"), currentPassName,
-                                 QStringLiteral("PhysicalSystem"), QStringLiteral("physicalSystemID"),
-                                 int(currentPassOid)};
+        return ReportedViewpoint{viewpointRow::Kind::Physical, currentPassName, int(currentPassOid)};
     if (letter == u'o' && currentOrgOid >= 1)
-        return ReportedViewpoint{QStringLiteral("Organisational"), currentOrgName,
-                                 QStringLiteral("OrganisationSystem"), QStringLiteral("organisationSystemID"),
-                                 int(currentOrgOid)};
+        return ReportedViewpoint{viewpointRow::Kind::Organisational, currentOrgName, int(currentOrgOid)};
     return std::nullopt;
-}
-
-bool stillThere(const ReportedViewpoint& viewpoint) {
-    return sharedVars::database()
-        .scalar(QStringLiteral("SELECT 1 FROM ") + viewpoint.table + QStringLiteral(" WHERE ") +
-                    viewpoint.idColumn + QStringLiteral(" = ?"),
-                {viewpoint.id})
-        .isValid();
 }
 
 // One read of the database for the whole report: what the report finds is what the database held
@@ -263,9 +248,9 @@ void SaveTheReport(const QString& reportType) {
         const ReadSnapshot snapshot;
         // Another instance of the program may have deleted the Viewpoint since it was opened here.
         const std::optional<ReportedViewpoint> viewpoint = reportedViewpoint(letter);
-        if (viewpoint && !stillThere(*viewpoint)) {
-            ports::message(textViewpointGone.arg(viewpoint->kind, viewpoint->name), ports::Buttons::Ok,
-                           ports::Icon::Exclamation);
+        if (viewpoint && !viewpointRow::exists(viewpoint->kind, viewpoint->id)) {
+            ports::message(textViewpointGone.arg(viewpointRow::of(viewpoint->kind).noun, viewpoint->name),
+                           ports::Buttons::Ok, ports::Icon::Exclamation);
             return;
         }
         reportWriter::FileFailure failure;

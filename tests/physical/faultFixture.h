@@ -134,6 +134,32 @@ inline void lift(Fault fault, db::Database& database, testsupport::OtherProgram&
         database.execute(QStringLiteral("PRAGMA max_page_count = 1000000"));
 }
 
+// Another instance of the program deletes the Viewpoint with everything below it.
+inline bool deletePhysicalElsewhere(testsupport::OtherProgram& other, qint64 viewpoint) {
+    using namespace Qt::StringLiterals;
+    const QString id = QString::number(viewpoint);
+    const QString modules =
+        u"(SELECT moduleID FROM Module WHERE subsystemID IN (SELECT subsystemID FROM SubSystem WHERE "
+        "physicalSystemID = "_s +
+        id + u"))"_s;
+    return other.run(u"BEGIN; DELETE FROM RelationModuleElement WHERE moduleID IN "_s + modules +
+                     u"; DELETE FROM Module WHERE moduleID IN "_s + modules +
+                     u"; DELETE FROM RelationSubsystemElement WHERE subsystemID IN (SELECT subsystemID FROM "
+                     "SubSystem WHERE physicalSystemID = "_s +
+                     id + u"); DELETE FROM SubSystem WHERE physicalSystemID = "_s + id +
+                     u"; DELETE FROM PhysicalSystem WHERE physicalSystemID = "_s + id + u"; COMMIT;"_s);
+}
+
+inline bool deleteOrganisationalElsewhere(testsupport::OtherProgram& other, qint64 viewpoint) {
+    using namespace Qt::StringLiterals;
+    const QString id = QString::number(viewpoint);
+    return other.run(u"BEGIN; DELETE FROM RelationOrganisationElement WHERE organisationID IN (SELECT "
+                     "organisationID FROM Organisation WHERE organisationSystemID = "_s +
+                     id + u"); DELETE FROM Organisation WHERE organisationSystemID = "_s + id +
+                     u"; DELETE FROM OrganisationSystem WHERE organisationSystemID = "_s + id +
+                     u"; COMMIT;"_s);
+}
+
 // The texts that an Open or Delete dialog lists (cmbSource).
 inline QStringList entries(QWidget* dialog) {
     QStringList texts;

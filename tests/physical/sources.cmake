@@ -35,4 +35,5 @@ list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
 # The writes of the dialogs and of the steps under faults, the Organisational kind's with them.
 list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/wizard/writesUnderFaults_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/wizard/writesWithoutWindow_test.cpp
 )

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/lookups.h"
 #include "data/sharedVars.h"
+#include "data/viewpointRow.h"
 #include "functional/management/newFunctionalViewpoint.h"
 #include "functional/steps/selectionStep.h"
 
@@ -161,9 +162,7 @@ QString cloneViewpoint(const QString& sourceID, const QString& typedName, const 
 }
 
 QString existingViewpointID(const QString& architectureSubsetID) {
-    const QVariant found = database().scalar(
-        QStringLiteral("SELECT architectureSubsetID FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
-        {architectureSubsetID});
+    const QVariant found = viewpointRow::storedId(viewpointRow::Kind::Functional, architectureSubsetID);
     return found.isValid() ? found.toString() : QString();
 }
 

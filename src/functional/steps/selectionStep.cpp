@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/sharedVars.h"
+#include "data/viewpointRow.h"
 #include "platform/ports.h"
 
 #include <algorithm>
@@ -307,10 +308,7 @@ bool SelectionStep::raiseStatus() {
 }
 
 bool SelectionStep::viewpointRowExists() const {
-    return sharedVars::database()
-        .scalar(QStringLiteral("SELECT 1 FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
-                {sharedVars::currentFassOid})
-        .isValid();
+    return viewpointRow::exists(viewpointRow::Kind::Functional, sharedVars::currentFassOid);
 }
 
 bool SelectionStep::ownWizardRunning() const {

@@ -86,5 +86,5 @@ void frmOrgDefineOrganisations::deleteEntry(int row) {
                              QStringLiteral(" plus other related elements... are you sure?");
     const QString organisationID = grid()->cell(row, OrganisationId);
     deleteAsked(question, ports::Icon::Exclamation,
-                [&] { organisationsStep::deleteOrganisation(organisationID); });
+                [&] { organisationsStep::deleteOrganisation(sharedVars::currentOrgOid, organisationID); });
 }

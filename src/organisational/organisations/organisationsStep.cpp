@@ -90,25 +90,25 @@ void updateOrganisation(qint64 organisationSystemID, const QString& organisation
     });
 }
 
-void deleteOrganisation(const QString& organisationID) {
-    db::Database& db = database();
-    db::Transaction transaction(db);
-    db.execute(
-        QStringLiteral("DELETE FROM RelationDataflowOrganisationDataflow WHERE organisationDataflowID IN"
-                       " (SELECT organisationDataflowID FROM OrganisationDataflow"
-                       " WHERE parentLocationID IN ") +
-            kItself + QStringLiteral(" OR targetLocationID IN ") + kItself + u')',
-        {organisationID, organisationID});
-    db.execute(QStringLiteral("DELETE FROM OrganisationDataflow WHERE parentLocationID IN ") + kItself,
-               {organisationID});
-    db.execute(QStringLiteral("DELETE FROM OrganisationDataflow WHERE targetLocationID IN ") + kItself,
-               {organisationID});
-    db.execute(QStringLiteral("DELETE FROM RelationOrganisationElement WHERE organisationID = ?"),
-               {organisationID});
-    if (db.execute(QStringLiteral("DELETE FROM Organisation WHERE organisationID = ?"), {organisationID}) ==
-        0)
-        throw rowGone(rowGone::What::Row, organisationGoneMessage);
-    transaction.commit();
+void deleteOrganisation(qint64 organisationSystemID, const QString& organisationID) {
+    viewpointWrite::writeUnder(viewpointWrite::organisational(organisationSystemID), [&] {
+        db::Database& db = database();
+        db.execute(
+            QStringLiteral("DELETE FROM RelationDataflowOrganisationDataflow WHERE organisationDataflowID IN"
+                           " (SELECT organisationDataflowID FROM OrganisationDataflow"
+                           " WHERE parentLocationID IN ") +
+                kItself + QStringLiteral(" OR targetLocationID IN ") + kItself + u')',
+            {organisationID, organisationID});
+        db.execute(QStringLiteral("DELETE FROM OrganisationDataflow WHERE parentLocationID IN ") + kItself,
+                   {organisationID});
+        db.execute(QStringLiteral("DELETE FROM OrganisationDataflow WHERE targetLocationID IN ") + kItself,
+                   {organisationID});
+        db.execute(QStringLiteral("DELETE FROM RelationOrganisationElement WHERE organisationID = ?"),
+                   {organisationID});
+        if (db.execute(QStringLiteral("DELETE FROM Organisation WHERE organisationID = ?"),
+                       {organisationID}) == 0)
+            throw rowGone(rowGone::What::Row, organisationGoneMessage);
+    });
 }
 
 } // namespace organisationsStep

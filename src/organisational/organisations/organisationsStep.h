@@ -39,7 +39,8 @@ void updateOrganisation(qint64 organisationSystemID, const QString& organisation
                         const QString& additionalComments);
 // Removes the Organisation with the Organisation Data Flows at either end of it, their links to
 // functional Data Flows and its allocations, in one transaction (whether or not the database holds
-// the cascading relations); rowGone, with nothing deleted, when the Organisation has gone.
-void deleteOrganisation(const QString& organisationID);
+// the cascading relations) that first makes sure of the Organisational Viewpoint as New does;
+// rowGone, with nothing deleted, when the Viewpoint or the Organisation has gone.
+void deleteOrganisation(qint64 organisationSystemID, const QString& organisationID);
 
 } // namespace organisationsStep

@@ -79,10 +79,8 @@ void frmPassOvwModules::newEntry() {
     };
     if (!dialog.showModally())
         return;
-    writeEntry([&] {
-        viewpointWrite::writeUnder(currentViewpoint(),
-                                   [&] { modulesStep::insertModule(dialog.nome, dialog.allocationId); });
-    });
+    writeEntry(
+        [&] { modulesStep::insertModule(sharedVars::currentPassOid, dialog.nome, dialog.allocationId); });
 }
 
 void frmPassOvwModules::modifyEntry(int row) {
@@ -103,9 +101,7 @@ void frmPassOvwModules::modifyEntry(int row) {
     if (!dialog.showModally())
         return;
     writeEntry([&] {
-        viewpointWrite::writeUnder(currentViewpoint(), [&] {
-            modulesStep::updateModule(moduleID, dialog.nome, dialog.allocationId);
-        });
+        modulesStep::updateModule(sharedVars::currentPassOid, moduleID, dialog.nome, dialog.allocationId);
     });
 }
 
@@ -114,7 +110,8 @@ void frmPassOvwModules::deleteEntry(int row) {
                              QStringLiteral(" from SubSystem ") + grid()->cell(row, SubSystem) +
                              QStringLiteral(" plus other related elements... are you sure?");
     const QString moduleID = grid()->cell(row, ModuleId);
-    deleteAsked(question, ports::Icon::Question, [&] { modulesStep::deleteModule(moduleID); });
+    deleteAsked(question, ports::Icon::Question,
+                [&] { modulesStep::deleteModule(sharedVars::currentPassOid, moduleID); });
 }
 
 void frmPassOvwModules::submit() {
@@ -122,7 +119,8 @@ void frmPassOvwModules::submit() {
     const int modules = grid()->rowCount();
     if (const std::optional<qint16> status = modulesStep::statusAfterOk(m_rememberedStatus, modules)) {
         // The step stays open while its status cannot be recorded.
-        if (writeUnderViewpoint([&] { sharedVars::setCurrentPassStatus(*status); }) != Written::Yes)
+        if (writeStep([&] { modulesStep::recordStatus(sharedVars::currentPassOid, *status); }) !=
+            Written::Yes)
             return;
     }
     moveTo(modules == 0 ? kPhysicalDataflows : kAllocationToModules);

@@ -3,8 +3,8 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "data/sqlText.h"
-#include "viewpointWizard/wizard/rowGone.h"
 #include "viewpointWizard/grid/storedText.h"
+#include "viewpointWizard/wizard/viewpointWrite.h"
 
 namespace modulesStep {
 
@@ -80,52 +80,63 @@ int nameSize() {
     return field ? field->size : 0;
 }
 
-QString insertModule(const QString& name, const QString& subsystemID) {
-    db::Database& db = database();
-    db::Transaction transaction(db);
-    requireSubSystem(subsystemID);
-    const QString moduleID = sharedVars::getNewModuleID();
-    db.execute(QStringLiteral("INSERT INTO Module (moduleID, name, subsystemID) VALUES (?, ?, ?)"),
-               {moduleID, name, subsystemID});
-    transaction.commit();
+QString insertModule(qint64 physicalSystemID, const QString& name, const QString& subsystemID) {
+    QString moduleID;
+    viewpointWrite::writeUnder(viewpointWrite::physical(physicalSystemID), [&] {
+        requireSubSystem(subsystemID);
+        moduleID = sharedVars::getNewModuleID();
+        database().execute(
+            QStringLiteral("INSERT INTO Module (moduleID, name, subsystemID) VALUES (?, ?, ?)"),
+            {moduleID, name, subsystemID});
+    });
     return moduleID;
 }
 
-void updateModule(const QString& moduleID, const QString& name, const QString& subsystemID) {
-    db::Database& db = database();
-    db::Transaction transaction(db);
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Module WHERE moduleID = ?"), {moduleID}).toInt() == 0)
-        throw rowGone(rowGone::What::Row, moduleGoneMessage);
-    const QString previous = subSystemOf(moduleID);
-    requireSubSystem(subsystemID);
-    if (previous != subsystemID)
-        db.execute(QStringLiteral("DELETE FROM RelationModuleElement WHERE moduleID = ? AND elementID NOT IN"
-                                  " (SELECT elementID FROM RelationSubsystemElement WHERE subsystemID = ?)"),
-                   {moduleID, subsystemID});
-    db.execute(QStringLiteral("UPDATE Module SET subsystemID = ?, name = ? WHERE moduleID = ?"),
-               {subsystemID, name, moduleID});
-    transaction.commit();
+void updateModule(qint64 physicalSystemID, const QString& moduleID, const QString& name,
+                  const QString& subsystemID) {
+    viewpointWrite::writeUnder(viewpointWrite::physical(physicalSystemID), [&] {
+        db::Database& db = database();
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Module WHERE moduleID = ?"), {moduleID}).toInt() ==
+            0)
+            throw rowGone(rowGone::What::Row, moduleGoneMessage);
+        const QString previous = subSystemOf(moduleID);
+        requireSubSystem(subsystemID);
+        if (previous != subsystemID)
+            db.execute(
+                QStringLiteral("DELETE FROM RelationModuleElement WHERE moduleID = ? AND elementID NOT IN"
+                               " (SELECT elementID FROM RelationSubsystemElement WHERE subsystemID = ?)"),
+                {moduleID, subsystemID});
+        db.execute(QStringLiteral("UPDATE Module SET subsystemID = ?, name = ? WHERE moduleID = ?"),
+                   {subsystemID, name, moduleID});
+    });
 }
 
-void deleteModule(const QString& moduleID) {
-    db::Database& db = database();
-    db::Transaction transaction(db);
-    db.execute(QStringLiteral("DELETE FROM RelationDataflowPhysicalDataflow WHERE physicalDataflowID IN"
-                              " (SELECT physicalDataflowID FROM PhysicalDataflow"
-                              " WHERE parentLocationID = ? OR targetLocationID = ?)"),
-               {moduleID, moduleID});
-    db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE parentLocationID = ?"), {moduleID});
-    db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE targetLocationID = ?"), {moduleID});
-    db.execute(QStringLiteral("DELETE FROM RelationModuleElement WHERE moduleID = ?"), {moduleID});
-    if (db.execute(QStringLiteral("DELETE FROM Module WHERE moduleID = ?"), {moduleID}) == 0)
-        throw rowGone(rowGone::What::Row, moduleGoneMessage);
-    transaction.commit();
+void deleteModule(qint64 physicalSystemID, const QString& moduleID) {
+    viewpointWrite::writeUnder(viewpointWrite::physical(physicalSystemID), [&] {
+        db::Database& db = database();
+        db.execute(QStringLiteral("DELETE FROM RelationDataflowPhysicalDataflow WHERE physicalDataflowID IN"
+                                  " (SELECT physicalDataflowID FROM PhysicalDataflow"
+                                  " WHERE parentLocationID = ? OR targetLocationID = ?)"),
+                   {moduleID, moduleID});
+        db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE parentLocationID = ?"), {moduleID});
+        db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE targetLocationID = ?"), {moduleID});
+        db.execute(QStringLiteral("DELETE FROM RelationModuleElement WHERE moduleID = ?"), {moduleID});
+        if (db.execute(QStringLiteral("DELETE FROM Module WHERE moduleID = ?"), {moduleID}) == 0)
+            throw rowGone(rowGone::What::Row, moduleGoneMessage);
+    });
 }
 
 std::optional<qint16> statusAfterOk(int rememberedStatus, int moduleCount) {
     if (rememberedStatus > 3)
         return std::nullopt;
     return qint16(moduleCount > 0 ? sharedVars::passModulesDone : sharedVars::passNoModules);
+}
+
+void recordStatus(qint64 physicalSystemID, qint16 status) {
+    viewpointWrite::writeUnder(viewpointWrite::physical(physicalSystemID), [&] {
+        database().execute(QStringLiteral("UPDATE PhysicalSystem SET status = ? WHERE physicalSystemID = ?"),
+                           {int(status), physicalSystemID});
+    });
 }
 
 } // namespace modulesStep

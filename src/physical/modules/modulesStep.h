@@ -47,20 +47,24 @@ inline const QString subSystemGoneMessage =
     QStringLiteral("The Sub-system chosen for the Module is no longer in the database (it may have been "
                    "deleted in another window of the program), so the Module has not been saved.");
 
-// A new Module (a new dated identifier) of that name in that Sub-system, in one transaction; its
-// identifier. rowGone when the Sub-system has gone.
-QString insertModule(const QString& name, const QString& subsystemID);
-// The Module's new name and Sub-system, in one transaction. When the Sub-system changes, the Module's
-// allocations of elements that the new Sub-system does not hold go with it. rowGone, with nothing
-// written, when the Module or the Sub-system has gone.
-void updateModule(const QString& moduleID, const QString& name, const QString& subsystemID);
+// Each write is one transaction that first makes sure the Physical Viewpoint is still there
+// (rowGone, What::Viewpoint, when another program has deleted it), whoever calls it.
+// A new Module (a new dated identifier) of that name in that Sub-system; its identifier. rowGone when
+// the Sub-system has gone.
+QString insertModule(qint64 physicalSystemID, const QString& name, const QString& subsystemID);
+// The Module's new name and Sub-system. When the Sub-system changes, the Module's allocations of
+// elements that the new Sub-system does not hold go with it. rowGone, with nothing written, when the
+// Module or the Sub-system has gone.
+void updateModule(qint64 physicalSystemID, const QString& moduleID, const QString& name,
+                  const QString& subsystemID);
 // The Module with the Physical Data Flows that start or end at it, their links to the functional Data
-// Flows and its allocations, in one transaction; rowGone, with nothing deleted, when the Module has
-// gone.
-void deleteModule(const QString& moduleID);
+// Flows and its allocations; rowGone, with nothing deleted, when the Module has gone.
+void deleteModule(qint64 physicalSystemID, const QString& moduleID);
 
 // What OK writes: 4 (Modules listed) or 5 (none) while the status remembered at the opening is 3 or
 // lower; nothing once the step has been passed, so that the first pass keeps its status.
 std::optional<qint16> statusAfterOk(int rememberedStatus, int moduleCount);
+// Records that status of the Viewpoint, in one transaction that first makes sure it is still there.
+void recordStatus(qint64 physicalSystemID, qint16 status);
 
 } // namespace modulesStep

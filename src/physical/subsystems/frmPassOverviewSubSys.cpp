@@ -81,5 +81,6 @@ void frmPassOverviewSubSys::deleteEntry(int row) {
     const QString question = QStringLiteral("Deleting SubSystem ") + grid()->cell(row, Name) +
                              QStringLiteral(" plus other related elements... are you sure?");
     const QString subsystemID = grid()->cell(row, SubsystemId);
-    deleteAsked(question, ports::Icon::Question, [&] { subSystemsStep::deleteSubSystem(subsystemID); });
+    deleteAsked(question, ports::Icon::Question,
+                [&] { subSystemsStep::deleteSubSystem(sharedVars::currentPassOid, subsystemID); });
 }

@@ -99,24 +99,26 @@ void updateSubSystem(qint64 physicalSystemID, const QString& subsystemID, const 
     });
 }
 
-void deleteSubSystem(const QString& subsystemID) {
-    db::Database& db = database();
-    db::Transaction transaction(db);
-    db.execute(QStringLiteral("DELETE FROM RelationDataflowPhysicalDataflow WHERE physicalDataflowID IN"
-                              " (SELECT physicalDataflowID FROM PhysicalDataflow WHERE parentLocationID") +
-                   kAtSubSystem + QStringLiteral(" OR targetLocationID") + kAtSubSystem + u')',
-               {subsystemID, subsystemID, subsystemID, subsystemID});
-    db.execute(QStringLiteral("DELETE FROM RelationModuleElement WHERE moduleID IN ") + kModulesOf,
-               {subsystemID});
-    db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE parentLocationID") + kAtSubSystem,
-               {subsystemID, subsystemID});
-    db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE targetLocationID") + kAtSubSystem,
-               {subsystemID, subsystemID});
-    db.execute(QStringLiteral("DELETE FROM Module WHERE subsystemID = ?"), {subsystemID});
-    db.execute(QStringLiteral("DELETE FROM RelationSubsystemElement WHERE subsystemID = ?"), {subsystemID});
-    if (db.execute(QStringLiteral("DELETE FROM SubSystem WHERE subsystemID = ?"), {subsystemID}) == 0)
-        throw rowGone(rowGone::What::Row, subSystemGoneMessage);
-    transaction.commit();
+void deleteSubSystem(qint64 physicalSystemID, const QString& subsystemID) {
+    viewpointWrite::writeUnder(viewpointWrite::physical(physicalSystemID), [&] {
+        db::Database& db = database();
+        db.execute(
+            QStringLiteral("DELETE FROM RelationDataflowPhysicalDataflow WHERE physicalDataflowID IN"
+                           " (SELECT physicalDataflowID FROM PhysicalDataflow WHERE parentLocationID") +
+                kAtSubSystem + QStringLiteral(" OR targetLocationID") + kAtSubSystem + u')',
+            {subsystemID, subsystemID, subsystemID, subsystemID});
+        db.execute(QStringLiteral("DELETE FROM RelationModuleElement WHERE moduleID IN ") + kModulesOf,
+                   {subsystemID});
+        db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE parentLocationID") + kAtSubSystem,
+                   {subsystemID, subsystemID});
+        db.execute(QStringLiteral("DELETE FROM PhysicalDataflow WHERE targetLocationID") + kAtSubSystem,
+                   {subsystemID, subsystemID});
+        db.execute(QStringLiteral("DELETE FROM Module WHERE subsystemID = ?"), {subsystemID});
+        db.execute(QStringLiteral("DELETE FROM RelationSubsystemElement WHERE subsystemID = ?"),
+                   {subsystemID});
+        if (db.execute(QStringLiteral("DELETE FROM SubSystem WHERE subsystemID = ?"), {subsystemID}) == 0)
+            throw rowGone(rowGone::What::Row, subSystemGoneMessage);
+    });
 }
 
 } // namespace subSystemsStep

@@ -44,8 +44,8 @@ void updateSubSystem(qint64 physicalSystemID, const QString& subsystemID, const 
                      const QString& location);
 // Removes the Sub-system with its Modules, their allocations, the physical data flows at those
 // Modules and at the Sub-system itself with the links of those flows to functional data flows, and
-// its own allocations, in one transaction; rowGone, with nothing deleted, when the Sub-system has
-// gone.
-void deleteSubSystem(const QString& subsystemID);
+// its own allocations, in one transaction that first makes sure of the Physical Viewpoint as New
+// does; rowGone, with nothing deleted, when the Viewpoint or the Sub-system has gone.
+void deleteSubSystem(qint64 physicalSystemID, const QString& subsystemID);
 
 } // namespace subSystemsStep

@@ -45,7 +45,7 @@ Target subSystems() {
 AllocationStep::AllocationStep(Target target, qint64 viewpointId, QString baseViewpointId)
     : m_target(std::move(target)), m_viewpointId(viewpointId), m_baseViewpointId(std::move(baseViewpointId)) {
     // Its name, for the message of a write that finds it gone.
-    const viewpointWrite::Viewpoint row = viewpoint();
+    const viewpointRow::Table& row = viewpoint().row();
     m_viewpointName = database()
                           .scalar(QStringLiteral("SELECT name FROM ") + row.table +
                                       QStringLiteral(" WHERE ") + row.key + QStringLiteral(" = ?"),
@@ -200,7 +200,7 @@ void AllocationStep::store(const QString& elementId, const QString& newLocationI
     // The Viewpoint and the new location may have been deleted by another instance since the grid was
     // filled; the old and the new pair may be there or not.
     const viewpointWrite::Viewpoint owner = viewpoint();
-    viewpointWrite::require(owner, viewpointGoneMessage.arg(owner.kind, owner.name));
+    viewpointWrite::require(owner, viewpointGoneMessage.arg(owner.kind(), owner.name));
     const QString pairThere = QStringLiteral("EXISTS (SELECT 1 FROM ") + m_target.relationTable +
                               QStringLiteral(" WHERE elementID = ? AND ") + m_target.locationKey +
                               QStringLiteral(" = ?)");

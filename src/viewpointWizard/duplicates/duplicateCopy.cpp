@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
+#include "data/viewpointRow.h"
 #include "viewpointWizard/grid/storedText.h"
 
 #include <QPair>
@@ -106,9 +107,8 @@ void addToBaseViewpoint(const QString& table, const QString& field, const QStrin
 // Inside the copy's transaction: rowGone unless the Viewpoint that the copy is made for, and its
 // base, are still in the database.
 void requireViewpoints(const QString& baseViewpointId, const Owner& owner) {
-    const QString gone = viewpointGoneMessage.arg(owner.kind, owner.name);
-    if (!exists(QStringLiteral("SELECT 1 FROM ArchitectureSubset WHERE architectureSubsetID = ?"),
-                {baseViewpointId}))
+    const QString gone = viewpointGoneMessage.arg(owner.kind(), owner.name);
+    if (!viewpointRow::exists(viewpointRow::Kind::Functional, baseViewpointId))
         throw rowGone(rowGone::What::Viewpoint, gone);
     viewpointWrite::require(owner, gone);
 }

@@ -128,7 +128,7 @@ void listStepWindow::deleteAsked(const QString& question, ports::Icon icon,
                                  const std::function<void()>& remove) {
     if (ports::message(question, ports::Buttons::YesNo, icon) != ports::Answer::Yes)
         return;
-    if (writeUnderViewpoint(remove) != Written::WindowClosed)
+    if (writeStep(remove) != Written::WindowClosed)
         refreshGrid();
 }
 

@@ -65,8 +65,8 @@ protected:
     // The write of a changed row: once it has succeeded, the row's cells (column, text) show the new
     // texts; then the grid is filled again, unless the write ended the wizard.
     void writeRow(int row, const QList<std::pair<int, QString>>& cells, const std::function<void()>& write);
-    // Delete: the question, with that icon; on Yes the removal as a write under the current Viewpoint
-    // (writeUnderViewpoint), then the grid filled again.
+    // Delete: the question, with that icon; on Yes the removal (writeStep: the logic makes sure of the
+    // Viewpoint), then the grid filled again.
     void deleteAsked(const QString& question, ports::Icon icon, const std::function<void()>& remove);
 
     // At the opening, once exitMode is 0 and before tree and grid are filled.

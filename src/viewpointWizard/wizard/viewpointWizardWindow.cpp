@@ -103,11 +103,6 @@ viewpointWrite::Viewpoint viewpointWizardWindow::currentViewpoint() const {
                : viewpointWrite::organisational(sharedVars::currentOrgOid, sharedVars::currentOrgName);
 }
 
-viewpointWizardWindow::Written
-viewpointWizardWindow::writeUnderViewpoint(const std::function<void()>& write) {
-    return writeStep([&] { viewpointWrite::writeUnder(currentViewpoint(), write); });
-}
-
 void viewpointWizardWindow::cannotOpen() {
     const ViewpointKind ending = m_kind;
     unload();

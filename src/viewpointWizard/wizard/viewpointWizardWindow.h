@@ -56,18 +56,16 @@ protected:
 
     // What a step's write came to.
     enum class Written { Yes, Failed, RowGone, WindowClosed };
-    // Runs one write of the window (one transaction, which makes sure of its Viewpoint and its rows
-    // through viewpointWrite and says which has gone with a rowGone): a refusal by the engine (a lock
-    // held too long, a full disk) is shown as failedMessage with its number and description (Failed),
-    // and a row that another window of the program has deleted is shown (RowGone), the window staying
-    // as it is; a Viewpoint that has gone is shown and the wizard ends (WindowClosed).
+    // Runs one write of the logic and shows what it came to. The write itself makes sure of its
+    // Viewpoint and its rows in its own transaction (viewpointWrite) and says which has gone with a
+    // rowGone; the window only tells the user: a refusal by the engine (a lock held too long, a full
+    // disk) is shown as failedMessage with its number and description (Failed), and a row that
+    // another window of the program has deleted is shown (RowGone), the window staying as it is; a
+    // Viewpoint that has gone is shown and the wizard ends (WindowClosed).
     Written writeStep(const std::function<void()>& write,
                       const QString& failedMessage = viewpointWrite::writeFailedMessage);
     // The current Viewpoint of the window's kind, with its name.
     viewpointWrite::Viewpoint currentViewpoint() const;
-    // writeStep of a write that the window makes under its current Viewpoint, as one transaction that
-    // first makes sure of it (viewpointWrite::stepGoneMessage when it has gone).
-    Written writeUnderViewpoint(const std::function<void()>& write);
 
     // The controls that every wizard window has: the subtitle across the top (lblSubTitle) and
     // buttons in the wizard's look, which Enter never presses by default.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/viewpointRow.h"
 #include "viewpointWizard/wizard/rowGone.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // How every write of the Physical and Organisational Viewpoints makes sure, inside its own
 // transaction, that the Viewpoint it writes under is still in the database: another instance of the
@@ -12,14 +14,16 @@
 // program can delete it before the write commits.
 namespace viewpointWrite {
 
-// The row of a Physical or Organisational Viewpoint, and what the messages call it. A Viewpoint with
-// no table is none: nothing is asked about it.
+// A Physical or Organisational Viewpoint by its number, with its name for the messages. A Viewpoint
+// of no kind is none: nothing is asked about it.
 struct Viewpoint {
-    QString table; // PhysicalSystem
-    QString key;   // physicalSystemID
+    std::optional<viewpointRow::Kind> rowKind;
     qint64 id = 0;
-    QString kind; // "Physical"
     QString name;
+
+    // Its table and key, and what the messages call its kind ("Physical"); only of a Viewpoint.
+    const viewpointRow::Table& row() const { return viewpointRow::of(*rowKind); }
+    QString kind() const { return rowKind ? row().noun : QString(); }
 };
 
 Viewpoint physical(qint64 physicalSystemID, const QString& name = QString());
@@ -43,6 +47,7 @@ void requireHeldNumber(const Viewpoint& viewpoint);
 // holds, so that the transaction takes the row back.
 void requireNewRow(const Viewpoint& viewpoint);
 
+// Whether its row is there (viewpointRow::exists).
 bool exists(const Viewpoint& viewpoint);
 // Inside the caller's transaction: throws rowGone (What::Viewpoint, with that message) when the
 // Viewpoint's row is no longer there; none passes.

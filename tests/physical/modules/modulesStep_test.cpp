@@ -120,7 +120,7 @@ TEST_F(ModulesStepTest, TheGridListsTheViewpointsModulesByName) {
 
 TEST_F(ModulesStepTest, AModuleIsStoredAsTypedWithANewIdentifier) {
     const QString name = u" Gate 'A' "_s + QString(240, u'x');
-    const QString id = modulesStep::insertModule(name, u"SubT"_s);
+    const QString id = modulesStep::insertModule(viewpoint, name, u"SubT"_s);
     EXPECT_TRUE(id.startsWith(u"Mod"_s));
     EXPECT_EQ(database->scalar(u"SELECT name FROM Module WHERE moduleID = ?"_s, {id}).toString(), name);
     EXPECT_EQ(modulesStep::subSystemOf(id), u"SubT"_s);
@@ -136,10 +136,10 @@ TEST_F(ModulesStepTest, AMoveToAnotherSubSystemKeepsOnlyTheAllocationsThatItHold
     modulesTest::allocateToModule(*database, u"1.2.9"_s, u"ModT"_s);
 
     // A new name in the same Sub-system keeps every allocation.
-    modulesStep::updateModule(u"ModT"_s, u"Mast 2"_s, u"SubT"_s);
+    modulesStep::updateModule(viewpoint, u"ModT"_s, u"Mast 2"_s, u"SubT"_s);
     EXPECT_EQ(modulesTest::moduleAllocations(*database), (QStringList{u"1.2.1>ModT"_s, u"1.2.9>ModT"_s}));
     // In the Yard the Module keeps 1.2.9, which the Yard holds too, and loses 1.2.1.
-    modulesStep::updateModule(u"ModT"_s, u"Mast 2"_s, u"SubY"_s);
+    modulesStep::updateModule(viewpoint, u"ModT"_s, u"Mast 2"_s, u"SubY"_s);
     EXPECT_EQ(modulesTest::moduleAllocations(*database), QStringList{u"1.2.9>ModT"_s});
     EXPECT_EQ(modulesTest::storedModules(*database), QStringList{u"Mast 2>SubY"_s});
 }
@@ -153,7 +153,7 @@ TEST_F(ModulesStepTest, ADeleteTakesTheFlowsAtTheModuleWithTheirLinksAndNothingE
     modulesTest::addFlow(*database, viewpoint, u"ModY"_s, u"ModT"_s, 12);
     const qint64 kept = modulesTest::addFlow(*database, viewpoint, u"ModY"_s, u"SubT"_s, 13);
 
-    modulesStep::deleteModule(u"ModT"_s);
+    modulesStep::deleteModule(viewpoint, u"ModT"_s);
     EXPECT_EQ(modulesTest::storedModules(*database), QStringList{u"Crane>SubY"_s});
     EXPECT_EQ(modulesTest::moduleAllocations(*database), QStringList{u"1.2.9>ModY"_s});
     EXPECT_EQ(count(u"PhysicalDataflow"_s), 1);
@@ -172,8 +172,8 @@ TEST_F(ModulesStepTest, AFailingDeleteOrMoveLeavesEveryRow) {
     database->executeScript(
         u"CREATE TRIGGER refuseModuleDelete BEFORE DELETE ON Module BEGIN SELECT RAISE(ABORT, 'kept'); END;"
         "CREATE TRIGGER refuseModuleUpdate BEFORE UPDATE ON Module BEGIN SELECT RAISE(ABORT, 'kept'); END;"_s);
-    EXPECT_THROW(modulesStep::deleteModule(u"ModT"_s), db::Error);
-    EXPECT_THROW(modulesStep::updateModule(u"ModT"_s, u"Mast"_s, u"SubY"_s), db::Error);
+    EXPECT_THROW(modulesStep::deleteModule(viewpoint, u"ModT"_s), db::Error);
+    EXPECT_THROW(modulesStep::updateModule(viewpoint, u"ModT"_s, u"Mast"_s, u"SubY"_s), db::Error);
     EXPECT_EQ(modulesTest::storedModules(*database), QStringList{u"Mast>SubT"_s});
     EXPECT_EQ(modulesTest::moduleAllocations(*database), QStringList{u"1.2.1>ModT"_s});
     EXPECT_EQ(count(u"PhysicalDataflow"_s), 1);

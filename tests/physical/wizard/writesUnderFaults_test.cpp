@@ -25,6 +25,8 @@
 
 using namespace Qt::StringLiterals;
 using faultTest::choose;
+using faultTest::deleteOrganisationalElsewhere;
+using faultTest::deletePhysicalElsewhere;
 using faultTest::entries;
 using faultTest::Fault;
 using modulesTest::ModulesWindowTest;
@@ -34,30 +36,6 @@ using ports::Icon;
 using testsupport::OtherProgram;
 
 namespace {
-
-// Another instance of the program deletes the Viewpoint with everything below it.
-bool deletePhysicalElsewhere(OtherProgram& other, qint64 viewpoint) {
-    const QString id = QString::number(viewpoint);
-    const QString modules =
-        u"(SELECT moduleID FROM Module WHERE subsystemID IN (SELECT subsystemID FROM SubSystem WHERE "
-        "physicalSystemID = "_s +
-        id + u"))"_s;
-    return other.run(u"BEGIN; DELETE FROM RelationModuleElement WHERE moduleID IN "_s + modules +
-                     u"; DELETE FROM Module WHERE moduleID IN "_s + modules +
-                     u"; DELETE FROM RelationSubsystemElement WHERE subsystemID IN (SELECT subsystemID FROM "
-                     "SubSystem WHERE physicalSystemID = "_s +
-                     id + u"); DELETE FROM SubSystem WHERE physicalSystemID = "_s + id +
-                     u"; DELETE FROM PhysicalSystem WHERE physicalSystemID = "_s + id + u"; COMMIT;"_s);
-}
-
-bool deleteOrganisationalElsewhere(OtherProgram& other, qint64 viewpoint) {
-    const QString id = QString::number(viewpoint);
-    return other.run(u"BEGIN; DELETE FROM RelationOrganisationElement WHERE organisationID IN (SELECT "
-                     "organisationID FROM Organisation WHERE organisationSystemID = "_s +
-                     id + u"); DELETE FROM Organisation WHERE organisationSystemID = "_s + id +
-                     u"; DELETE FROM OrganisationSystem WHERE organisationSystemID = "_s + id +
-                     u"; COMMIT;"_s);
-}
 
 // What differs between the two Viewpoint kinds in these tests: their tables, menus, windows and the
 // Viewpoint that is current.
