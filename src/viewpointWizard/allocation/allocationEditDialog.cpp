@@ -32,11 +32,17 @@ void allocationEditDialog::membersToControls() {
         list->setEditText(allocation);
 }
 
+int allocationEditDialog::listedIndex(const QString& text) const {
+    const QComboBox* list = listBox();
+    const int index = list->currentIndex();
+    if (index >= 0 && list->itemText(index) == text)
+        return index;
+    return list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 void allocationEditDialog::confirmed() {
     const QComboBox* list = listBox();
-    int index = list->currentIndex();
-    if (index < 0 || list->itemText(index) != allocation)
-        index = list->findText(allocation, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = listedIndex(allocation);
     allocationListed = index >= 0;
     allocationId = allocationListed ? list->itemData(index).toString() : QString();
 }

@@ -20,6 +20,9 @@ public:
 
     // Fills the list: "not allocated" first, then the locations in their order.
     void fillAllocationCombo();
+    // The list's entry that the text is (the current entry first, so that two entries of one text
+    // stay apart), or -1 for a text typed.
+    int listedIndex(const QString& text) const;
 
 protected:
     allocationEditDialog(const Design& design, QList<allocation::Location> locations, QWidget* owner);

@@ -1,5 +1,6 @@
 #include "viewpointWizard/allocation/allocationStepWindow.h"
 
+#include "data/Database.h"
 #include "data/help.h"
 #include "data/sharedVars.h"
 #include "viewpointWizard/allocation/allocationEditDialog.h"
@@ -245,17 +246,46 @@ void allocationStepWindow::modify() {
     dialog->nome = grid->item(row, 0) ? grid->item(row, 0)->text() : elementId;
     dialog->allocation = old.label;
     dialog->allocationId = old.locationId;
+    // A typed location is resolved while the dialog is open, so that a name that names none is
+    // refused with the dialog keeping what was typed.
+    std::optional<allocation::Cell> typed;
+    const allocationEditDialog* shown = dialog.get();
+    dialog->check = [&, shown](const QString&, const QString& text) {
+        typed.reset();
+        if (shown->listedIndex(text) >= 0)
+            return modalEditDialog::Refusal{};
+        return typedRefusal(element, text, typed);
+    };
     if (!dialog->showModally())
         return;
-    const std::optional<allocation::Cell> chosen = chosenCell(*dialog, element);
-    if (!chosen || (chosen->locationId != old.locationId && !mayAllocate(elementId, *chosen)))
+    const std::optional<allocation::Cell> chosen =
+        dialog->allocationListed ? std::optional(m_step->cellOf(dialog->allocationId)) : typed;
+    if (!chosen)
         return;
-    if (chosen->locationId != old.locationId && !m_step->canStore(element, chosen->locationId)) {
+    // What the step reads before it stores is part of the save: a database that cannot be read then
+    // is said as an allocation that could not be saved.
+    bool refused = false;
+    bool unavailable = false;
+    const bool written = stored([&] {
+        if (chosen->locationId != old.locationId) {
+            if (!mayAllocate(elementId, *chosen)) {
+                refused = true;
+                return;
+            }
+            if (!m_step->canStore(element, chosen->locationId)) {
+                unavailable = true;
+                return;
+            }
+        }
+        m_step->store(elementId, chosen->locationId, old.locationId);
+    });
+    if (!written || refused)
+        return;
+    if (unavailable) {
         showUnavailable(element.shownId, chosen->label);
         return;
     }
-    if (stored([&] { m_step->store(elementId, chosen->locationId, old.locationId); }))
-        showStored(grid, row, *chosen);
+    showStored(grid, row, *chosen);
 }
 
 void allocationStepWindow::showStored(allocationGrid* grid, int row, const allocation::Cell& cell) {
@@ -282,31 +312,31 @@ bool allocationStepWindow::stored(const std::function<void()>& write) {
     return false;
 }
 
-std::optional<allocation::Cell> allocationStepWindow::chosenCell(const allocationEditDialog& dialog,
-                                                                 const allocation::ElementRow& row) const {
-    if (dialog.allocationListed)
-        return m_step->cellOf(dialog.allocationId);
-    const allocation::Resolution resolution = m_step->resolveFor(row, dialog.allocation);
+modalEditDialog::Refusal allocationStepWindow::typedRefusal(const allocation::ElementRow& row,
+                                                            const QString& text,
+                                                            std::optional<allocation::Cell>& cell) const {
+    allocation::Resolution resolution;
+    try {
+        resolution = m_step->resolveFor(row, text);
+    } catch (const db::Error& error) {
+        return {allocation::storeFailedMessage + u'\n' + error.numberAndDescription(), true,
+                ports::Icon::Critical};
+    }
     switch (resolution.kind) {
     case allocation::Resolution::Kind::Location:
-        return resolution.cell;
+        cell = resolution.cell;
+        return {};
     case allocation::Resolution::Kind::NotAllocated:
-        return allocation::Cell{};
+        cell = allocation::Cell{};
+        return {};
     case allocation::Resolution::Kind::Unknown:
-        if (!m_design.unavailableMessage.isEmpty()) {
-            showUnavailable(row.shownId, dialog.allocation);
-            return std::nullopt;
-        }
-        ports::message(m_design.unknownLocationPrefix + dialog.allocation + m_design.unknownLocationSuffix,
-                       ports::Buttons::Ok, ports::Icon::Exclamation);
-        return std::nullopt;
+        if (!m_design.unavailableMessage.isEmpty())
+            return {m_design.unavailableMessage.arg(row.shownId, text), true};
+        return {m_design.unknownLocationPrefix + text + m_design.unknownLocationSuffix, true};
     case allocation::Resolution::Kind::Ambiguous:
-        ports::message(m_design.ambiguousLocationPrefix + dialog.allocation +
-                           m_design.ambiguousLocationSuffix,
-                       ports::Buttons::Ok, ports::Icon::Exclamation);
-        return std::nullopt;
+        return {m_design.ambiguousLocationPrefix + text + m_design.ambiguousLocationSuffix, true};
     }
-    return std::nullopt;
+    return {};
 }
 
 bool allocationStepWindow::mayAllocate(const QString& elementId, const allocation::Cell& cell) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewpointWizard/allocation/allocationStep.h"
+#include "viewpointWizard/grid/modalEditDialog.h"
 #include "viewpointWizard/wizard/viewpointWizardWindow.h"
 
 #include <functional>
@@ -97,9 +98,10 @@ private:
     void modify();
     // Shows a stored change of the row's cell.
     void showStored(allocationGrid* grid, int row, const allocation::Cell& cell);
-    // The location that the dialog's answer names, or nothing after the refusal was shown.
-    std::optional<allocation::Cell> chosenCell(const allocationEditDialog& dialog,
-                                               const allocation::ElementRow& row) const;
+    // Why a location typed in the dialog names none for the row (the refusal that keeps the dialog
+    // open), or, with the empty refusal, the cell that it names.
+    modalEditDialog::Refusal typedRefusal(const allocation::ElementRow& row, const QString& text,
+                                          std::optional<allocation::Cell>& cell) const;
     // Runs a write of the grid (writeStep): whether it stored; otherwise it has said why: a Viewpoint
     // gone closes the window and ends the wizard, a location gone is no longer offered.
     bool stored(const std::function<void()>& write);

@@ -138,7 +138,7 @@ void modalEditDialog::tryOk() {
 }
 
 void modalEditDialog::refuse(const Refusal& why) {
-    ports::message(why.text, ports::Buttons::Ok, ports::Icon::Exclamation);
+    ports::message(why.text, ports::Buttons::Ok, why.icon);
     // Back to the box to mend, its text selected, so that typing goes where it is wanted.
     const bool inList = why.inList || !m_txtName->isEnabled();
     if (inList) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ports.h"
 #include "viewpointWizard/grid/releasedKey.h"
 
 #include <QDialog>
@@ -34,6 +35,8 @@ public:
     struct Refusal {
         QString text;
         bool inList = false;
+        // Critical where the check itself could not be made (the database refused to be read).
+        ports::Icon icon = ports::Icon::Exclamation;
     };
     // Set by the caller: what the step's logic refuses (a control character, a text too long for its
     // column, a name in use). Asked before the dialog's own refusal.

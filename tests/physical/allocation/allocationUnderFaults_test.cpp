@@ -1,7 +1,8 @@
 // The writes of the Allocation to Sub-systems, Allocation to Modules and Allocation to Organisations
 // steps when the database is not
 // theirs alone or cannot grow: another program holding a lock, another instance deleting the Viewpoint
-// or a location meanwhile, a full disk; and typed texts and identifiers of every kind of character.
+// or a location meanwhile, a full disk; and typed texts and identifiers of every kind of character,
+// a typed location that names none being refused in the dialog.
 // Each key and each Modify is one transaction: it stores whole or leaves every row as it was.
 #include "../organisational/orgFixture.h"
 #include "faultFixture.h"
@@ -334,11 +335,11 @@ struct PasteCase {
     bool exclusive = false;
 };
 
-class PasteUnderFaults : public orgTest::OrgWindowTest, public ::testing::WithParamInterface<PasteCase> {
+// The Depot of either kind as the paste and Modify cases below take it.
+class TwoKindsTest : public orgTest::OrgWindowTest {
 protected:
-    void SetUp() override {
-        OrgWindowTest::SetUp();
-        if (GetParam().step->physical) {
+    void setUpDepot(bool physical) {
+        if (physical) {
             // Tower (SubT) with the Modules Mast (ModT1) and Beacon (ModT2), and Yard (SubY); the
             // Viewpoint as far as its Modules.
             viewpoint = addPhysical(QStringLiteral("Depot"), 4);
@@ -362,11 +363,19 @@ protected:
         }
     }
 
+    qint64 viewpoint = 0;
+};
+
+class PasteUnderFaults : public TwoKindsTest, public ::testing::WithParamInterface<PasteCase> {
+protected:
+    void SetUp() override {
+        OrgWindowTest::SetUp();
+        setUpDepot(GetParam().step->physical);
+    }
+
     QStringList stored(const PasteStep& step) {
         return step.physical ? modulesTest::moduleAllocations(*database) : orgAllocations();
     }
-
-    qint64 viewpoint = 0;
 };
 
 TEST_P(PasteUnderFaults, APasteWritesNothingAndSaysWhy) {
@@ -468,5 +477,307 @@ INSTANTIATE_TEST_SUITE_P(Steps, PasteUnderFaults,
                                  return name + "Other";
                              }
                          });
+
+// Modify (the button, Enter, a double-click) in the three allocation steps while another program
+// holds the file exclusively: whatever the step reads before it stores (may the element be allocated
+// there, is the Module available) is part of the save, so the message says that the allocation could
+// not be saved, with the engine's number and description, and the grid and the database keep what
+// they had. Once the other program lets go, the same Modify stores.
+enum class Way { Button, Enter, DoubleClick };
+
+struct ModifyCase {
+    const char* name;
+    const PasteStep* step;
+    Way way;
+    // The row's element, not allocated, and the listed location that the dialog picks for it.
+    const char* element;
+    const char* location;
+};
+
+void PrintTo(const ModifyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void openSubSystems() {
+    frmPassOvwAllocSubSys::instance()->initForm();
+}
+
+const PasteStep kSubSystems{
+    "SubSystems", true,           "frmPassOvwAllocSubSys",    "dbgFunc", openSubSystems, "", "",
+    QString(),    Icon::Critical, &sharedVars::currentPassOid};
+
+class ModifyUnderTheExclusiveLock : public TwoKindsTest, public ::testing::WithParamInterface<ModifyCase> {
+protected:
+    void SetUp() override {
+        OrgWindowTest::SetUp();
+        setUpDepot(GetParam().step->physical);
+    }
+
+    QStringList stored() {
+        return allocations() + modulesTest::moduleAllocations(*database) + orgAllocations();
+    }
+
+    static void modify(QWidget* step, QTableWidget* g, int row, Way way) {
+        switch (way) {
+        case Way::Button:
+            click(step, "btnModify");
+            return;
+        case Way::Enter:
+            key(g, Qt::Key_Return);
+            return;
+        case Way::DoubleClick: {
+            // The double-click alone: the clicks before it describe the row, a read of its own.
+            const QPoint at = g->visualItemRect(g->item(row, 1)).center();
+            QMouseEvent event(QEvent::MouseButtonDblClick, at, g->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(g->viewport(), &event);
+            return;
+        }
+        }
+    }
+};
+
+TEST_P(ModifyUnderTheExclusiveLock, SaysTheAllocationCouldNotBeSavedAndKeepsIt) {
+    const ModifyCase c = GetParam();
+    c.step->open();
+    QMdiSubWindow* w = window(c.step->window);
+    ASSERT_NE(w, nullptr);
+    auto* g = control<QTableWidget>(w, c.step->grid);
+    const int row = int(column(g, 0).indexOf(QString::fromLatin1(c.element)));
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(column(g, 1).at(row), kNotAllocated);
+    clickRow(g, row);
+    expectNoMessage();
+    const QStringList before = stored();
+    OtherProgram other(temp.path());
+    testsupport::shortenBusyTimeout(*database);
+    ASSERT_TRUE(other.run(QStringLiteral("BEGIN EXCLUSIVE")));
+
+    DialogSeen seen;
+    answerDialog({{}, QString::fromLatin1(c.location)}, &seen);
+    modify(w, g, row, c.way);
+    const auto calls = ports.messages->calls;
+    ports.messages->calls.clear();
+    ASSERT_TRUE(other.release());
+
+    EXPECT_TRUE(seen.shown);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_TRUE(calls.first().text.startsWith(kStoreFailed)) << calls.first().text.toStdString();
+    EXPECT_TRUE(calls.first().text.contains(QStringLiteral("5 - database is locked")))
+        << calls.first().text.toStdString();
+    EXPECT_EQ(calls.first().icon, Icon::Critical);
+    EXPECT_EQ(column(g, 1).at(row), kNotAllocated);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(database->transactionDepth(), 0);
+    EXPECT_EQ(window(c.step->window), w);
+
+    answerDialog({{}, QString::fromLatin1(c.location)});
+    modify(w, g, row, c.way);
+    expectNoMessage();
+    EXPECT_EQ(column(g, 1).at(row), QString::fromLatin1(c.location));
+    EXPECT_NE(stored(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ModifyUnderTheExclusiveLock,
+    ::testing::Values(ModifyCase{"SubSystems_Button", &kSubSystems, Way::Button, "1.2.10", "Yard"},
+                      ModifyCase{"SubSystems_Enter", &kSubSystems, Way::Enter, "1.2.10", "Yard"},
+                      ModifyCase{"SubSystems_DoubleClick", &kSubSystems, Way::DoubleClick, "1.2.10", "Yard"},
+                      ModifyCase{"Modules_Button", &kModules, Way::Button, "1.2.9", "Mast"},
+                      ModifyCase{"Modules_Enter", &kModules, Way::Enter, "1.2.9", "Mast"},
+                      ModifyCase{"Modules_DoubleClick", &kModules, Way::DoubleClick, "1.2.9", "Mast"},
+                      ModifyCase{"Organisations_Button", &kOrganisations, Way::Button, "1.2.9", "Tower"},
+                      ModifyCase{"Organisations_Enter", &kOrganisations, Way::Enter, "1.2.9", "Tower"},
+                      ModifyCase{"Organisations_DoubleClick", &kOrganisations, Way::DoubleClick, "1.2.9",
+                                 "Tower"}),
+    [](const ::testing::TestParamInfo<ModifyCase>& info) { return std::string(info.param.name); });
+
+// A typed location that names none for the row, or more than one, is refused while the dialog is
+// open: the message as before, the text kept, the focus back on the box; a location typed after it in
+// the same showing is stored. Under another program's exclusive lock a typed name cannot be looked up,
+// and the dialog says that the allocation could not be saved, again keeping what was typed.
+struct TypedCase {
+    const char* name;
+    const PasteStep* step;
+    const char* element;
+    // What is typed first, the message it gets, and the location typed then.
+    const char* typed;
+    QString message;
+    const char* location;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The dialog's list, where the focus goes back after a refusal.
+QString listName(const PasteStep& step) {
+    return &step == &kModules ? QStringLiteral("cmbModules") : QStringLiteral("cmbAllocation");
+}
+
+class TypedLocationInTheDialog : public TwoKindsTest, public ::testing::WithParamInterface<TypedCase> {
+protected:
+    void SetUp() override {
+        OrgWindowTest::SetUp();
+        const TypedCase& c = GetParam();
+        setUpDepot(c.step->physical);
+        // A second location of the first's name.
+        if (c.step == &kSubSystems)
+            addSubSystem(QStringLiteral("SubT2"), viewpoint, QStringLiteral("Tower"),
+                         QStringLiteral("south"));
+        else if (c.step == &kModules)
+            modulesTest::addModule(*database, QStringLiteral("ModT3"), QStringLiteral("SubT"),
+                                   QStringLiteral("Mast"));
+        else
+            addOrganisation(QStringLiteral("OrgT2"), viewpoint, QStringLiteral("Tower"),
+                            QStringLiteral("south"));
+    }
+
+    QStringList stored() {
+        return allocations() + modulesTest::moduleAllocations(*database) + orgAllocations();
+    }
+
+    // What the dialog held after the first OK.
+    struct AfterRefusal {
+        bool open = false;
+        QString focused;
+        QString list;
+        int messages = 0;
+    };
+    // Types the text into the dialog's list and presses OK; then, while it is still open, types the
+    // second text (when given) and presses OK again.
+    void typeTwice(const QString& first, const std::optional<QString>& second, AfterRefusal& after) {
+        whenDialogShows([this, first, second, &after](QDialog& dialog) {
+            auto* list = dialog.findChild<QComboBox*>();
+            auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+            ASSERT_NE(list, nullptr);
+            ASSERT_NE(ok, nullptr);
+            list->setEditText(first);
+            ok->click();
+            after.open = dialog.isVisible();
+            after.focused = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
+            if (QWidget* focus = dialog.focusWidget(); focus && focus->parentWidget() == list)
+                after.focused = list->objectName();
+            after.list = list->currentText();
+            after.messages = int(ports.messages->calls.size());
+            if (second && dialog.isVisible()) {
+                list->setEditText(*second);
+                ok->click();
+            }
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+    }
+};
+
+TEST_P(TypedLocationInTheDialog, IsRefusedWithTheDialogKeepingWhatWasTyped) {
+    const TypedCase c = GetParam();
+    c.step->open();
+    QMdiSubWindow* w = window(c.step->window);
+    ASSERT_NE(w, nullptr);
+    auto* g = control<QTableWidget>(w, c.step->grid);
+    const int row = int(column(g, 0).indexOf(QString::fromLatin1(c.element)));
+    ASSERT_GE(row, 0);
+    clickRow(g, row);
+    const QStringList before = stored();
+
+    AfterRefusal after;
+    typeTwice(QString::fromLatin1(c.typed), QString::fromLatin1(c.location), after);
+    click(w, "btnModify");
+    EXPECT_TRUE(after.open);
+    EXPECT_EQ(after.focused, listName(*c.step));
+    EXPECT_EQ(after.list, QString::fromLatin1(c.typed));
+    EXPECT_EQ(after.messages, 1);
+    expectMessages({{c.message, Buttons::Ok, Icon::Exclamation}});
+    EXPECT_EQ(column(g, 1).at(row), QString::fromLatin1(c.location));
+    EXPECT_NE(stored(), before);
+}
+
+TEST_P(TypedLocationInTheDialog, CancelledAfterTheRefusalChangesNothing) {
+    const TypedCase c = GetParam();
+    c.step->open();
+    QMdiSubWindow* w = window(c.step->window);
+    ASSERT_NE(w, nullptr);
+    auto* g = control<QTableWidget>(w, c.step->grid);
+    const int row = int(column(g, 0).indexOf(QString::fromLatin1(c.element)));
+    ASSERT_GE(row, 0);
+    const QString cellBefore = column(g, 1).at(row);
+    clickRow(g, row);
+    const QStringList before = stored();
+    AfterRefusal after;
+    typeTwice(QString::fromLatin1(c.typed), std::nullopt, after);
+    key(g, Qt::Key_Return);
+    EXPECT_TRUE(after.open);
+    expectMessages({{c.message, Buttons::Ok, Icon::Exclamation}});
+    EXPECT_EQ(column(g, 1).at(row), cellBefore);
+    EXPECT_EQ(stored(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TypedLocationInTheDialog,
+    ::testing::Values(
+        TypedCase{"SubSystems_Unknown", &kSubSystems, "1.2.10", "Gate",
+                  QStringLiteral("The subsystem Gate does not exist"), "Yard"},
+        TypedCase{
+            "SubSystems_Shared", &kSubSystems, "1.2.10", "Tower",
+            QStringLiteral("More than one subsystem is named Tower: choose the one you mean from the list"),
+            "Yard"},
+        TypedCase{"Modules_Unknown", &kModules, "1.2.9", "Gate",
+                  QStringLiteral("The element 1.2.9 cannot be allocated to the module Gate"), "Beacon"},
+        TypedCase{"Modules_Shared", &kModules, "1.2.9", "Mast",
+                  QStringLiteral("More than one module is named Mast: choose the one you mean from the list"),
+                  "Beacon"},
+        TypedCase{"Organisations_Unknown", &kOrganisations, "1.2.9", "Gate",
+                  QStringLiteral("The organisation Gate does not exist"), "Yard"},
+        TypedCase{
+            "Organisations_Shared", &kOrganisations, "1.2.9", "Tower",
+            QStringLiteral("More than one organisation is named Tower: choose the one you mean from the "
+                           "list"),
+            "Yard"}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+// A name typed in other letter case is looked up in the database, which another program holding the
+// file exclusively does not let be read: the dialog stays open with it and says why.
+class TypedLocationUnderTheExclusiveLock : public TypedLocationInTheDialog {};
+
+TEST_P(TypedLocationUnderTheExclusiveLock, KeepsTheDialogOpenAndSaysTheAllocationCouldNotBeSaved) {
+    const TypedCase c = GetParam();
+    c.step->open();
+    QMdiSubWindow* w = window(c.step->window);
+    ASSERT_NE(w, nullptr);
+    auto* g = control<QTableWidget>(w, c.step->grid);
+    const int row = int(column(g, 0).indexOf(QString::fromLatin1(c.element)));
+    ASSERT_GE(row, 0);
+    clickRow(g, row);
+    const QStringList before = stored();
+    OtherProgram other(temp.path());
+    testsupport::shortenBusyTimeout(*database);
+    ASSERT_TRUE(other.run(QStringLiteral("BEGIN EXCLUSIVE")));
+    AfterRefusal after;
+    typeTwice(QString::fromLatin1(c.typed), std::nullopt, after);
+    click(w, "btnModify");
+    const auto calls = ports.messages->calls;
+    ports.messages->calls.clear();
+    ASSERT_TRUE(other.release());
+    EXPECT_TRUE(after.open);
+    EXPECT_EQ(after.focused, QStringLiteral("cmbAllocation"));
+    EXPECT_EQ(after.list, QString::fromLatin1(c.typed));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_TRUE(calls.first().text.startsWith(kStoreFailed)) << calls.first().text.toStdString();
+    EXPECT_TRUE(calls.first().text.contains(QStringLiteral("5 - database is locked")));
+    EXPECT_EQ(calls.first().icon, Icon::Critical);
+    EXPECT_EQ(stored(), before);
+    // Once the other program lets go, the same name is found.
+    answerDialog({{}, QString::fromLatin1(c.typed)});
+    click(w, "btnModify");
+    expectNoMessage();
+    EXPECT_EQ(column(g, 1).at(row), QString::fromLatin1(c.location));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TypedLocationUnderTheExclusiveLock,
+    ::testing::Values(TypedCase{"SubSystems", &kSubSystems, "1.2.10", "yard", QString(), "Yard"},
+                      TypedCase{"Organisations", &kOrganisations, "1.2.9", "yard", QString(), "Yard"}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
 } // namespace
