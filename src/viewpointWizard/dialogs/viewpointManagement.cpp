@@ -111,7 +111,7 @@ Outcome create(const Kind& kind, const QString& typedName, const QString& typedD
     const QString description = cleanDescription(typedDescription);
     // The kind's table and noun; the new row has no number yet.
     const viewpointWrite::Viewpoint kindRow = kind.row(0, name);
-    if (const TextRefusal why = newTextsRefusal(kindRow.table, name, description); !why.text.isEmpty())
+    if (const TextRefusal why = newTextsRefusal(kindRow.row().table, name, description); !why.text.isEmpty())
         return refuse(why.text, why.inDescription);
     if (kind.nameInUse(name))
         return refuse(kind.nameExistsMessage(name));
@@ -122,16 +122,16 @@ Outcome create(const Kind& kind, const QString& typedName, const QString& typedD
         db::Transaction transaction(db);
         // The list may be older than the base: another window may have deleted it or reopened it.
         if (!baseIsComplete(architectureSubsetID))
-            throw rowGone(rowGone::What::Viewpoint, baseGoneMessage(functionalName, kindRow.kind));
+            throw rowGone(rowGone::What::Viewpoint, baseGoneMessage(functionalName, kindRow.kind()));
         // No description is no value, not a text that would read as one.
         const QVariant storedDescription = description.isEmpty() ? QVariant() : QVariant(description);
         if (kind.newStatus)
             db.execute(
-                QStringLiteral("INSERT INTO ") + kindRow.table +
+                QStringLiteral("INSERT INTO ") + kindRow.row().table +
                     QStringLiteral(" (name, description, status, architectureSubsetID) VALUES (?, ?, ?, ?)"),
                 {name, storedDescription, *kind.newStatus, architectureSubsetID});
         else
-            db.execute(QStringLiteral("INSERT INTO ") + kindRow.table +
+            db.execute(QStringLiteral("INSERT INTO ") + kindRow.row().table +
                            QStringLiteral(" (name, description, architectureSubsetID) VALUES (?, ?, ?)"),
                        {name, storedDescription, architectureSubsetID});
         id = db.lastInsertRowId();
@@ -155,10 +155,10 @@ Outcome create(const Kind& kind, const QString& typedName, const QString& typedD
 void makeCurrent(const Kind& kind, qint64 id, const QString& name) {
     const viewpointWrite::Viewpoint viewpoint = kind.row(id, QString());
     viewpointWrite::requireHeldNumber(viewpoint);
-    viewpointWrite::require(viewpoint, viewpointGoneMessage(name, viewpoint.kind));
+    viewpointWrite::require(viewpoint, viewpointGoneMessage(name, viewpoint.kind()));
     const QString architectureSubsetID =
-        firstText(QStringLiteral("SELECT architectureSubsetID AS value FROM ") + viewpoint.table +
-                      QStringLiteral(" WHERE ") + viewpoint.key + QStringLiteral(" = ?"),
+        firstText(QStringLiteral("SELECT architectureSubsetID AS value FROM ") + viewpoint.row().table +
+                      QStringLiteral(" WHERE ") + viewpoint.row().key + QStringLiteral(" = ?"),
                   {id});
     kind.setCurrent(id, name, architectureSubsetID,
                     lookups::getArchitectureSubsetNameByID(architectureSubsetID));
@@ -167,7 +167,7 @@ void makeCurrent(const Kind& kind, qint64 id, const QString& name) {
 bool deleteViewpoint(const Kind& kind, qint64 id, const QString& name) {
     const viewpointWrite::Viewpoint viewpoint = kind.row(id, QString());
     // No question about a Viewpoint that is no longer there to delete.
-    viewpointWrite::require(viewpoint, viewpointGoneMessage(name, viewpoint.kind));
+    viewpointWrite::require(viewpoint, viewpointGoneMessage(name, viewpoint.kind()));
     return kind.deleteRow(QString::number(id), true);
 }
 
