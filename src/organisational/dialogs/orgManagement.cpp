@@ -109,10 +109,7 @@ Outcome create(const QString& typedName, const QString& typedDescription, const 
     }
 
     ports::message(insertedMessage(name), ports::Buttons::Ok, ports::Icon::None);
-    sharedVars::currentOrgOid = qint16(id);
-    sharedVars::currentOrgName = name;
-    sharedVars::currentFassOid = architectureSubsetID;
-    sharedVars::currentFassName = functionalName;
+    sharedVars::setCurrentOrg(id, name, architectureSubsetID, functionalName);
     sharedVars::showCurrentOrg();
     return Outcome::Created;
 }
@@ -122,12 +119,9 @@ void makeCurrent(qint64 organisationSystemID, const QString& name) {
     viewpointWrite::require(viewpointWrite::organisational(organisationSystemID),
                             passManagement::viewpointGoneMessage(name, QStringLiteral("Organisational")));
     const QString architectureSubsetID =
-        lookups::getArchitectureSubsetIDOfOrganisationSystem(qint16(organisationSystemID));
+        lookups::getArchitectureSubsetIDOfOrganisationSystem(organisationSystemID);
     const QString functionalName = lookups::getArchitectureSubsetNameByID(architectureSubsetID);
-    sharedVars::currentOrgName = name;
-    sharedVars::currentOrgOid = qint16(organisationSystemID);
-    sharedVars::currentFassOid = architectureSubsetID;
-    sharedVars::currentFassName = functionalName;
+    sharedVars::setCurrentOrg(organisationSystemID, name, architectureSubsetID, functionalName);
     sharedVars::showCurrentOrg();
 }
 
@@ -135,7 +129,7 @@ bool deleteViewpoint(qint64 organisationSystemID, const QString& name) {
     // No question about a Viewpoint that is no longer there to delete.
     viewpointWrite::require(viewpointWrite::organisational(organisationSystemID),
                             passManagement::viewpointGoneMessage(name, QStringLiteral("Organisational")));
-    return lookups::deleteOrganisationSystemByID(QString::number(organisationSystemID), true);
+    return lookups::deleteOrganisationSystemByID(organisationSystemID, true);
 }
 
 } // namespace orgManagement

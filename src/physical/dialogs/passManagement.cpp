@@ -10,19 +10,23 @@
 
 #include <QLocale>
 
+#include <type_traits>
+
 namespace passManagement {
 
 namespace {
 
 using sharedVars::database;
 
-QList<ViewpointEntry> entries(const QString& sql, const QVariantList& params, bool numericId) {
-    QList<ViewpointEntry> list;
+// The rows of sql as entries: Physical Viewpoints carry their number, Functional ones their text.
+template <class Entry> QList<Entry> entries(const QString& sql, const QVariantList& params) {
+    QList<Entry> list;
     db::Recordset rs = database().openRecordset(sql, db::RecordsetType::Snapshot, params);
     for (; !rs.eof(); rs.moveNext()) {
-        const QVariant id = numericId ? QVariant(rs.value(QStringLiteral("oid")).toLongLong())
-                                      : QVariant(rs.text(QStringLiteral("oid")));
-        list.append({id, rs.text(QStringLiteral("name"))});
+        if constexpr (std::is_same_v<decltype(Entry::id), qint64>)
+            list.append({rs.value(QStringLiteral("oid")).toLongLong(), rs.text(QStringLiteral("name"))});
+        else
+            list.append({rs.text(QStringLiteral("oid")), rs.text(QStringLiteral("name"))});
     }
     rs.close();
     return list;
@@ -71,10 +75,11 @@ bool baseIsComplete(const QString& architectureSubsetID) {
                .toInt() > 0;
 }
 
-QList<ViewpointEntry> completeFunctionalViewpoints() {
-    return entries(QStringLiteral("SELECT architectureSubsetID AS oid, name FROM ArchitectureSubset"
-                                  " WHERE status >= ? ORDER BY name"),
-                   {int(sharedVars::fassComplete)}, false);
+QList<BaseEntry> completeFunctionalViewpoints() {
+    return entries<BaseEntry>(
+        QStringLiteral("SELECT architectureSubsetID AS oid, name FROM ArchitectureSubset"
+                       " WHERE status >= ? ORDER BY name"),
+        {int(sharedVars::fassComplete)});
 }
 
 QString functionalViewpointDescription(const QString& architectureSubsetID) {
@@ -89,11 +94,12 @@ bool listsOnlyOpenable(const QString& openMode) {
 
 QList<ViewpointEntry> physicalViewpoints(bool onlyOpenable) {
     if (onlyOpenable)
-        return entries(QStringLiteral("SELECT physicalSystemID AS oid, name FROM PhysicalSystem"
-                                      " WHERE status <= ? ORDER BY name"),
-                       {int(sharedVars::passNoModules)}, true);
-    return entries(QStringLiteral("SELECT physicalSystemID AS oid, name FROM PhysicalSystem ORDER BY name"),
-                   {}, true);
+        return entries<ViewpointEntry>(
+            QStringLiteral("SELECT physicalSystemID AS oid, name FROM PhysicalSystem"
+                           " WHERE status <= ? ORDER BY name"),
+            {int(sharedVars::passNoModules)});
+    return entries<ViewpointEntry>(
+        QStringLiteral("SELECT physicalSystemID AS oid, name FROM PhysicalSystem ORDER BY name"), {});
 }
 
 QString physicalViewpointDescription(qint64 physicalSystemID) {
@@ -188,10 +194,7 @@ Outcome create(const QString& typedName, const QString& typedDescription, const 
     }
 
     ports::message(insertedMessage(name), ports::Buttons::Ok, ports::Icon::None);
-    sharedVars::currentPassOid = qint16(id);
-    sharedVars::currentPassName = name;
-    sharedVars::currentFassOid = architectureSubsetID;
-    sharedVars::currentFassName = functionalName;
+    sharedVars::setCurrentPass(id, name, architectureSubsetID, functionalName);
     sharedVars::showCurrentPass();
     return Outcome::Created;
 }
@@ -205,10 +208,7 @@ void makeCurrent(qint64 physicalSystemID, const QString& name) {
                                  " WHERE physicalSystemID = ?"),
                   {physicalSystemID});
     const QString functionalName = lookups::getArchitectureSubsetNameByID(architectureSubsetID);
-    sharedVars::currentPassName = name;
-    sharedVars::currentPassOid = qint16(physicalSystemID);
-    sharedVars::currentFassOid = architectureSubsetID;
-    sharedVars::currentFassName = functionalName;
+    sharedVars::setCurrentPass(physicalSystemID, name, architectureSubsetID, functionalName);
     sharedVars::showCurrentPass();
 }
 
@@ -216,7 +216,7 @@ bool deleteViewpoint(qint64 physicalSystemID, const QString& name) {
     // No question about a Viewpoint that is no longer there to delete.
     viewpointWrite::require(viewpointWrite::physical(physicalSystemID),
                             viewpointGoneMessage(name, QStringLiteral("Physical")));
-    return lookups::deletePhysicalSystemByID(QString::number(physicalSystemID), true);
+    return lookups::deletePhysicalSystemByID(physicalSystemID, true);
 }
 
 } // namespace passManagement

@@ -32,15 +32,20 @@ QString viewpointGoneMessage(const QString& name, const QString& kind);
 // Delete refused by the engine; followed by a line break and the number and description.
 QString deleteFailedMessage(const QString& name, const QString& kind);
 
-// A listed Viewpoint: the identifier it carries (architectureSubsetID as text, physicalSystemID as a
-// number) and its name.
+// A listed Physical or Organisational Viewpoint: the number it carries (physicalSystemID,
+// organisationSystemID) and its name.
 struct ViewpointEntry {
-    QVariant id;
+    qint64 id = 0;
+    QString name;
+};
+// A listed Functional Viewpoint: its architectureSubsetID and its name.
+struct BaseEntry {
+    QString id;
     QString name;
 };
 
 // The Functional Viewpoints of status 9 or more, by name: the bases that New offers.
-QList<ViewpointEntry> completeFunctionalViewpoints();
+QList<BaseEntry> completeFunctionalViewpoints();
 QString functionalViewpointDescription(const QString& architectureSubsetID);
 
 // Whether an open mode lists only the Physical Viewpoints that can still be opened (status 5 or
