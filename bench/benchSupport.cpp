@@ -130,8 +130,7 @@ void closeScales() {
 
 void makeCurrent(const Scale& scale, const QString& viewpoint) {
     sharedVars::currentDatabase = scale.database;
-    sharedVars::currentFassOid = viewpoint;
-    sharedVars::currentFassName = viewpoint;
+    sharedVars::setCurrentFass(viewpoint, viewpoint);
 }
 
 int bareRead(sqlite3* handle, const char* sql, const QStringList& params) {

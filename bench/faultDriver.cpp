@@ -188,8 +188,7 @@ Viewpoints findViewpoints() {
 }
 
 void makeCurrent(const Viewpoints& v) {
-    sharedVars::currentFassOid = v.functional;
-    sharedVars::currentFassName = v.functionalName;
+    sharedVars::setCurrentFass(v.functional, v.functionalName);
     if (v.physical > 0)
         passManagement::makeCurrent(v.physical, textOf(QStringLiteral("SELECT name FROM PhysicalSystem WHERE "
                                                                       "physicalSystemID = ?"),
@@ -201,8 +200,7 @@ void makeCurrent(const Viewpoints& v) {
                                           {v.organisational}));
     // The Physical and Organisational makers set the Functional Viewpoint to their bases: the
     // actions work on the one found.
-    sharedVars::currentFassOid = v.functional;
-    sharedVars::currentFassName = v.functionalName;
+    sharedVars::setCurrentFass(v.functional, v.functionalName);
 }
 
 qint64 requirePhysical(const Viewpoints& v) {

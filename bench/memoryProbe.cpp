@@ -88,9 +88,9 @@ int main(int argc, char** argv) {
         if (!QFile::copy(args.at(1), copy))
             throw std::runtime_error("cannot copy " + args.at(1).toStdString());
         sharedVars::currentDatabase = db::Database::open(copy);
-        sharedVars::currentFassOid =
+        const QString viewpoint =
             args.size() > 2 ? args.at(2) : QString::fromLatin1(architectureGenerator::kViewpointWithErrors);
-        sharedVars::currentFassName = sharedVars::currentFassOid;
+        sharedVars::setCurrentFass(viewpoint, viewpoint);
         report("database open");
         const QList<std::pair<const char*, std::function<selectionStepWindow*()>>> steps = {
             {"frmFassSelUN", [] { return frmFassSelUN::instance(); }},
@@ -129,12 +129,11 @@ int main(int argc, char** argv) {
         const qint64 pass = secondHalfGenerator::physicalSystemId(database);
         const qint64 org = secondHalfGenerator::organisationSystemId(database);
         if (pass > 0 && org > 0) {
-            sharedVars::currentFassOid = QString::fromLatin1(secondHalfGenerator::kCompleteViewpointId);
-            sharedVars::currentFassName = sharedVars::currentFassOid;
-            sharedVars::currentPassOid = qint16(pass);
-            sharedVars::currentPassName = QString::fromLatin1(secondHalfGenerator::kPhysicalViewpointId);
-            sharedVars::currentOrgOid = qint16(org);
-            sharedVars::currentOrgName = QString::fromLatin1(secondHalfGenerator::kOrganisationalViewpointId);
+            const QString base = QString::fromLatin1(secondHalfGenerator::kCompleteViewpointId);
+            sharedVars::setCurrentPass(pass, QString::fromLatin1(secondHalfGenerator::kPhysicalViewpointId),
+                                       base, base);
+            sharedVars::setCurrentOrg(
+                org, QString::fromLatin1(secondHalfGenerator::kOrganisationalViewpointId), base, base);
             const QList<std::tuple<const char*, QString, std::function<void()>>> windows = {
                 {"frmPassOvwAllocSubSys", frmPassOvwAllocSubSys::windowName(),
                  [] { frmPassOvwAllocSubSys::instance()->initForm(); }},

@@ -77,10 +77,10 @@ Viewpoints viewpointsOf(const Scale& scale) {
 // The program's state while a wizard of either kind is open on the scale's Viewpoints.
 void makeCurrent(const Scale& scale, const Viewpoints& v) {
     benchSupport::makeCurrent(scale, v.base);
-    sharedVars::currentPassOid = qint16(v.pass);
-    sharedVars::currentPassName = QString::fromLatin1(secondHalfGenerator::kPhysicalViewpointId);
-    sharedVars::currentOrgOid = qint16(v.org);
-    sharedVars::currentOrgName = QString::fromLatin1(secondHalfGenerator::kOrganisationalViewpointId);
+    sharedVars::setCurrentPass(v.pass, QString::fromLatin1(secondHalfGenerator::kPhysicalViewpointId),
+                               sharedVars::currentFassOid, sharedVars::currentFassName);
+    sharedVars::setCurrentOrg(v.org, QString::fromLatin1(secondHalfGenerator::kOrganisationalViewpointId),
+                              sharedVars::currentFassOid, sharedVars::currentFassName);
 }
 
 // ?1 the base Functional Viewpoint, ?2 the Physical Viewpoint, ?3 the Organisational one; a floor

@@ -149,7 +149,7 @@ void makePhysicalViewpoint(db::Database& database, const Shape& shape) {
     allocateEverything(database, allocation::AllocationStep(allocation::subSystems(), pass, baseId()), shape);
 
     // Modules in every Sub-system but the last, which keeps its elements without one.
-    const int remembered = sharedVars::getPhysicalSystemStatus(QString::number(pass));
+    const int remembered = sharedVars::getPhysicalSystemStatus(pass);
     int modules = 0;
     {
         db::Transaction transaction(database);
@@ -226,12 +226,8 @@ public:
           m_orgName(sharedVars::currentOrgName) {}
     ~CurrentState() {
         sharedVars::currentDatabase = m_database;
-        sharedVars::currentFassOid = m_fassOid;
-        sharedVars::currentFassName = m_fassName;
-        sharedVars::currentPassOid = m_passOid;
-        sharedVars::currentPassName = m_passName;
-        sharedVars::currentOrgOid = m_orgOid;
-        sharedVars::currentOrgName = m_orgName;
+        sharedVars::setCurrentPass(m_passOid, m_passName, m_fassOid, m_fassName);
+        sharedVars::setCurrentOrg(m_orgOid, m_orgName, m_fassOid, m_fassName);
     }
     CurrentState(const CurrentState&) = delete;
     CurrentState& operator=(const CurrentState&) = delete;
@@ -239,9 +235,9 @@ public:
 private:
     std::shared_ptr<db::Database> m_database;
     QString m_fassOid, m_fassName;
-    qint16 m_passOid;
+    qint64 m_passOid;
     QString m_passName;
-    qint16 m_orgOid;
+    qint64 m_orgOid;
     QString m_orgName;
 };
 
@@ -266,8 +262,7 @@ void addSecondHalf(const QString& databasePath) {
     if (!connection::ensureOrganisationalSchema())
         fail(QStringLiteral("The Organisational tables could not be added."));
     makeCompleteViewpoint(database);
-    sharedVars::currentFassOid = baseId();
-    sharedVars::currentFassName = baseId();
+    sharedVars::setCurrentFass(baseId(), baseId());
 
     const int functions =
         database
@@ -284,8 +279,7 @@ void addSecondHalf(const QString& databasePath) {
     makeOrganisationalViewpoint(*database, shape);
 
     // The copies and their Data Flows keep the Viewpoint complete: the check says so again.
-    sharedVars::currentFassOid = baseId();
-    sharedVars::currentFassName = baseId();
+    sharedVars::setCurrentFass(baseId(), baseId());
     const consistencyCheck::CheckOutcome checked = consistencyCheck::checkFassConsistency();
     if (!checked.completed || checked.findings.errorTotal() != 0)
         fail(QStringLiteral("The complete Viewpoint has %1 errors once its elements were copied.")

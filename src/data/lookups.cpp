@@ -124,16 +124,24 @@ QString getPhysicalSystemNameByID(const QString& physicalSystemID) {
     const std::optional<qlonglong> id = viewpointNumber(physicalSystemID);
     if (!id)
         return {};
-    return firstValue(QStringLiteral("SELECT name FROM PhysicalSystem WHERE physicalSystemID = ?"), {*id},
-                      RecordsetType::Dynaset, QStringLiteral("name"));
+    return getPhysicalSystemNameByID(qint64(*id));
+}
+
+QString getPhysicalSystemNameByID(qint64 physicalSystemID) {
+    return firstValue(QStringLiteral("SELECT name FROM PhysicalSystem WHERE physicalSystemID = ?"),
+                      {physicalSystemID}, RecordsetType::Dynaset, QStringLiteral("name"));
 }
 
 QString getOrganisationSystemNameByID(const QString& organisationSystemID) {
     const std::optional<qlonglong> id = viewpointNumber(organisationSystemID);
     if (!id)
         return {};
+    return getOrganisationSystemNameByID(qint64(*id));
+}
+
+QString getOrganisationSystemNameByID(qint64 organisationSystemID) {
     return firstValue(QStringLiteral("SELECT name FROM OrganisationSystem WHERE organisationSystemID = ?"),
-                      {*id}, RecordsetType::ForwardOnly, QStringLiteral("name"));
+                      {organisationSystemID}, RecordsetType::ForwardOnly, QStringLiteral("name"));
 }
 
 QString getArchitectureSubsetNameByID(const QString& architectureSubsetID) {
@@ -141,15 +149,15 @@ QString getArchitectureSubsetNameByID(const QString& architectureSubsetID) {
                       {architectureSubsetID}, RecordsetType::ForwardOnly, QStringLiteral("name"));
 }
 
-QString getArchitectureSubsetIDOfPhysicalSystem(qint16 physicalSystemID) {
-    const int id = physicalSystemID < 0 ? sharedVars::currentPassOid : physicalSystemID;
+QString getArchitectureSubsetIDOfPhysicalSystem(qint64 physicalSystemID) {
+    const qint64 id = physicalSystemID < 0 ? sharedVars::currentPassOid : physicalSystemID;
     return firstValue(
         QStringLiteral("SELECT architectureSubsetID AS oid FROM PhysicalSystem WHERE physicalSystemID = ?"),
         {id}, RecordsetType::Dynaset, QStringLiteral("oid"));
 }
 
-QString getArchitectureSubsetNameOfPhysicalSystem(qint16 physicalSystemID) {
-    const int id = physicalSystemID < 0 ? sharedVars::currentPassOid : physicalSystemID;
+QString getArchitectureSubsetNameOfPhysicalSystem(qint64 physicalSystemID) {
+    const qint64 id = physicalSystemID < 0 ? sharedVars::currentPassOid : physicalSystemID;
     return firstValue(
         QStringLiteral("SELECT ArchitectureSubset.name FROM ArchitectureSubset INNER JOIN PhysicalSystem"
                        " ON ArchitectureSubset.architectureSubsetID = PhysicalSystem.architectureSubsetID"
@@ -157,16 +165,16 @@ QString getArchitectureSubsetNameOfPhysicalSystem(qint16 physicalSystemID) {
         {id}, RecordsetType::ForwardOnly, QStringLiteral("name"));
 }
 
-QString getArchitectureSubsetIDOfOrganisationSystem(qint16 organisationSystemID) {
-    const int id = organisationSystemID < 0 ? sharedVars::currentOrgOid : organisationSystemID;
+QString getArchitectureSubsetIDOfOrganisationSystem(qint64 organisationSystemID) {
+    const qint64 id = organisationSystemID < 0 ? sharedVars::currentOrgOid : organisationSystemID;
     return firstValue(
         QStringLiteral(
             "SELECT architectureSubsetID AS oid FROM OrganisationSystem WHERE organisationSystemID = ?"),
         {id}, RecordsetType::ForwardOnly, QStringLiteral("oid"));
 }
 
-QString getArchitectureSubsetNameOfOrganisationSystem(qint16 organisationSystemID) {
-    const int id = organisationSystemID < 0 ? sharedVars::currentOrgOid : organisationSystemID;
+QString getArchitectureSubsetNameOfOrganisationSystem(qint64 organisationSystemID) {
+    const qint64 id = organisationSystemID < 0 ? sharedVars::currentOrgOid : organisationSystemID;
     return firstValue(
         QStringLiteral("SELECT ArchitectureSubset.name FROM ArchitectureSubset INNER JOIN OrganisationSystem"
                        " ON ArchitectureSubset.architectureSubsetID = OrganisationSystem.architectureSubsetID"
@@ -201,7 +209,7 @@ QString lookUpArchitectureSubsetID(const QString& name) {
                       {name}, RecordsetType::Dynaset, QStringLiteral("architectureSubsetID"));
 }
 
-qint16 getFirstPhysicalSystemID(const QString& architectureSubsetID) {
+qint64 getFirstPhysicalSystemID(const QString& architectureSubsetID) {
     db::Recordset rs = database().openRecordset(
         QStringLiteral("SELECT physicalSystemID FROM PhysicalSystem WHERE architectureSubsetID = ?"),
         RecordsetType::Dynaset, QVariantList{architectureSubsetID});
@@ -209,11 +217,11 @@ qint16 getFirstPhysicalSystemID(const QString& architectureSubsetID) {
         return 0;
     const qlonglong id = rs.value(QStringLiteral("physicalSystemID")).toLongLong();
     rs.close();
-    // The program holds Viewpoint numbers in 16 bits; a larger one must not wrap to another Viewpoint.
+    // The program holds Viewpoint numbers in 16 bits; a larger one is refused as it always was.
     if (id < -32768 || id > 32767)
         throw db::Error(db::errInvalidOperation,
                         QStringLiteral("Overflow: the Physical Viewpoint number %1 is too large.").arg(id));
-    return qint16(id);
+    return id;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -321,6 +329,10 @@ bool deleteOrganisationSystemByID(const QString& organisationSystemID, bool ask)
     const std::optional<qlonglong> id = viewpointNumber(organisationSystemID);
     if (!id)
         return false;
+    return deleteOrganisationSystemByID(qint64(*id), ask);
+}
+
+bool deleteOrganisationSystemByID(qint64 organisationSystemID, bool ask) {
     const QString name = getOrganisationSystemNameByID(organisationSystemID);
     if (ask &&
         ports::message(QStringLiteral("Are you sure you want to delete the Organisational Viewpoint ") +
@@ -328,7 +340,7 @@ bool deleteOrganisationSystemByID(const QString& organisationSystemID, bool ask)
                        ports::Buttons::YesNo, ports::Icon::Question) != ports::Answer::Yes)
         return false;
     db::Database& db = database();
-    const QVariantList key{*id};
+    const QVariantList key{organisationSystemID};
     const QString flows = QStringLiteral(
         "(SELECT organisationDataflowID FROM OrganisationDataflow WHERE organisationSystemID = ?)");
     const QString organisations =
@@ -359,6 +371,10 @@ bool deletePhysicalSystemByID(const QString& physicalSystemID, bool ask) {
     const std::optional<qlonglong> id = viewpointNumber(physicalSystemID);
     if (!id)
         return false; // no Physical Viewpoint bears a number that is not one
+    return deletePhysicalSystemByID(qint64(*id), ask);
+}
+
+bool deletePhysicalSystemByID(qint64 physicalSystemID, bool ask) {
     const QString name = getPhysicalSystemNameByID(physicalSystemID);
     if (ask && ports::message(QStringLiteral("Are you sure you want to delete the Physical Viewpoint ") +
                                   name + u'?',
@@ -366,10 +382,12 @@ bool deletePhysicalSystemByID(const QString& physicalSystemID, bool ask) {
         return false;
 
     db::Database& db = database();
-    const QVariantList key{*id};
+    const QVariantList key{physicalSystemID};
     db::Transaction transaction(db);
-    db.executeQuery(QStringLiteral("qryDeletePDFRelation"), db::NamedParams{{kPhysicalSystemParameter, *id}});
-    db.executeQuery(QStringLiteral("qryDeletePDF"), db::NamedParams{{kPhysicalSystemParameter, *id}});
+    db.executeQuery(QStringLiteral("qryDeletePDFRelation"),
+                    db::NamedParams{{kPhysicalSystemParameter, physicalSystemID}});
+    db.executeQuery(QStringLiteral("qryDeletePDF"),
+                    db::NamedParams{{kPhysicalSystemParameter, physicalSystemID}});
     deleteAllRowsBySQL(QStringLiteral("SELECT * FROM RelationModuleElement WHERE moduleID IN"
                                       " (SELECT Module.moduleID FROM Module INNER JOIN SubSystem"
                                       " ON Module.subsystemID = SubSystem.subsystemID"

@@ -24,17 +24,19 @@ QString getPhysicalSystemIDByName(const QString& name);
 QString getOrganisationSystemIDByName(const QString& name);
 QString getArchitectureSubsetIDByName(const QString& name);
 
-// Names by identifier. An empty or non-numeric physicalSystemID finds nothing.
+// Names by identifier. An empty or non-numeric identifier given as text finds nothing.
 QString getPhysicalSystemNameByID(const QString& physicalSystemID);
+QString getPhysicalSystemNameByID(qint64 physicalSystemID);
 QString getOrganisationSystemNameByID(const QString& organisationSystemID);
+QString getOrganisationSystemNameByID(qint64 organisationSystemID);
 QString getArchitectureSubsetNameByID(const QString& architectureSubsetID);
 
 // The Functional Viewpoint on which a Physical or Organisational Viewpoint is based; an identifier
 // below 0 stands for the current one (sharedVars::currentPassOid, currentOrgOid).
-QString getArchitectureSubsetIDOfPhysicalSystem(qint16 physicalSystemID);
-QString getArchitectureSubsetNameOfPhysicalSystem(qint16 physicalSystemID);
-QString getArchitectureSubsetIDOfOrganisationSystem(qint16 organisationSystemID);
-QString getArchitectureSubsetNameOfOrganisationSystem(qint16 organisationSystemID);
+QString getArchitectureSubsetIDOfPhysicalSystem(qint64 physicalSystemID);
+QString getArchitectureSubsetNameOfPhysicalSystem(qint64 physicalSystemID);
+QString getArchitectureSubsetIDOfOrganisationSystem(qint64 organisationSystemID);
+QString getArchitectureSubsetNameOfOrganisationSystem(qint64 organisationSystemID);
 
 // Names and descriptions of reference elements; the empty text when there is no row.
 QString getFunctionName(const QString& functionID);
@@ -44,8 +46,8 @@ QString getDatastoreDescription(const QString& datastoreID);
 
 // Used by the database export window: the name is taken as given (not trimmed).
 QString lookUpArchitectureSubsetID(const QString& name);
-// 0 when the Functional Viewpoint has no Physical Viewpoint.
-qint16 getFirstPhysicalSystemID(const QString& architectureSubsetID);
+// 0 when the Functional Viewpoint has no Physical Viewpoint; db::Error for a number beyond 16 bits.
+qint64 getFirstPhysicalSystemID(const QString& architectureSubsetID);
 
 // Descriptions for a text box (the window sets the text): the column "descr" of the first row that
 // sql selects with params; the empty text for an empty sql, no row, or a failure after the opening.
@@ -82,8 +84,11 @@ bool deleteOrganisationSystemByName(const QString& name, bool ask);
 // The Organisational Viewpoint of that number, asked by its stored name: its Organisation Data Flows
 // with their links, its Organisations with their allocations and its row go, whether or not the
 // database holds the cascading relations.
+// Given as text, an identifier that is not a whole number deletes nothing.
 bool deleteOrganisationSystemByID(const QString& organisationSystemID, bool ask);
+bool deleteOrganisationSystemByID(qint64 organisationSystemID, bool ask);
 bool deletePhysicalSystemByName(const QString& name, bool ask);
 bool deletePhysicalSystemByID(const QString& physicalSystemID, bool ask);
+bool deletePhysicalSystemByID(qint64 physicalSystemID, bool ask);
 
 } // namespace lookups

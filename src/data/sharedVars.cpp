@@ -21,9 +21,9 @@ QString browsingToolHomePage;
 QStringList collUnsorted;
 QStringList collSorted;
 QStringList idParts;
-qint16 currentPassOid = 0;
+qint64 currentPassOid = 0;
 QString currentPassName;
-qint16 currentOrgOid = 0;
+qint64 currentOrgOid = 0;
 QString currentOrgName;
 int exitMode = exitClosed;
 
@@ -137,8 +137,12 @@ int getPhysicalSystemStatus(const QString& physicalSystemID) {
     const qlonglong id = physicalSystemID.trimmed().toLongLong(&numeric);
     if (!numeric)
         return -1;
+    return getPhysicalSystemStatus(qint64(id));
+}
+
+int getPhysicalSystemStatus(qint64 physicalSystemID) {
     return getStatusBySQL(QStringLiteral("SELECT status FROM PhysicalSystem WHERE physicalSystemID = ?"),
-                          {id});
+                          {physicalSystemID});
 }
 
 bool setCurrentFassStatus(qint16 status) {
@@ -155,7 +159,26 @@ bool setCurrentFassStatus(qint16 status) {
 
 void setCurrentPassStatus(qint16 status) {
     database().execute(QStringLiteral("UPDATE PhysicalSystem SET status = ? WHERE physicalSystemID = ?"),
-                       QVariantList{int(status), int(currentPassOid)});
+                       QVariantList{int(status), currentPassOid});
+}
+
+void setCurrentFass(const QString& architectureSubsetID, const QString& name) {
+    currentFassOid = architectureSubsetID;
+    currentFassName = name;
+}
+
+void setCurrentPass(qint64 physicalSystemID, const QString& name, const QString& architectureSubsetID,
+                    const QString& functionalName) {
+    currentPassOid = physicalSystemID;
+    currentPassName = name;
+    setCurrentFass(architectureSubsetID, functionalName);
+}
+
+void setCurrentOrg(qint64 organisationSystemID, const QString& name, const QString& architectureSubsetID,
+                   const QString& functionalName) {
+    currentOrgOid = organisationSystemID;
+    currentOrgName = name;
+    setCurrentFass(architectureSubsetID, functionalName);
 }
 
 void clearCurrentFass() {

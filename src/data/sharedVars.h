@@ -48,9 +48,11 @@ extern QString browsingToolHomePage;
 extern QStringList collUnsorted;
 extern QStringList collSorted;
 extern QStringList idParts;
-extern qint16 currentPassOid;
+// The current Physical and Organisational Viewpoints by their number, as the database keeps it; -1 or
+// 0 when there is none.
+extern qint64 currentPassOid;
 extern QString currentPassName;
-extern qint16 currentOrgOid;
+extern qint64 currentOrgOid;
 extern QString currentOrgName;
 extern int exitMode;
 
@@ -72,11 +74,21 @@ QString datedId(const QString& prefix);
 int getStatusBySQL(const QString& sql, const QVariantList& params = {});
 int getArchitectureSubsetStatus(const QString& architectureSubsetID);
 int getCurrentFassStatus();
+// -1 when the identifier given as text is not a whole number or has no row.
 int getPhysicalSystemStatus(const QString& physicalSystemID);
+int getPhysicalSystemStatus(qint64 physicalSystemID);
 // Writes the status of the current Functional Viewpoint; false when it has no row (nothing written).
 bool setCurrentFassStatus(qint16 status);
 void setCurrentPassStatus(qint16 status);
 
+// The current Viewpoint of each kind is set here (and cleared below), so that a Physical or
+// Organisational Viewpoint always comes with the Functional Viewpoint it rests on. None of them shows
+// anything: the status bar follows the show procedures.
+void setCurrentFass(const QString& architectureSubsetID, const QString& name);
+void setCurrentPass(qint64 physicalSystemID, const QString& name, const QString& architectureSubsetID,
+                    const QString& functionalName);
+void setCurrentOrg(qint64 organisationSystemID, const QString& name, const QString& architectureSubsetID,
+                   const QString& functionalName);
 void clearCurrentFass();
 void clearCurrentPass();
 void clearCurrentOrg();

@@ -15,7 +15,7 @@ namespace {
 std::function<reportWriter::Source()> currentOrgRows(const QString& sql) {
     return [sql] {
         return reportWriter::Source{
-            sql, db::NamedParams{{QStringLiteral("Organisation System ID"), int(sharedVars::currentOrgOid)}}};
+            sql, db::NamedParams{{QStringLiteral("Organisation System ID"), sharedVars::currentOrgOid}}};
     };
 }
 

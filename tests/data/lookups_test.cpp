@@ -360,6 +360,19 @@ TEST_F(LookupsTest, AnsweringNoOrFindingNoViewpointDeletesNothing) {
     EXPECT_EQ(physicalCounts(db(), 1), (PhysicalCounts{1, 2, 2, 2, 2, 2, 3}));
 }
 
+TEST_F(LookupsTest, NamesAndDeletesByNumberMatchTheirTextForms) {
+    EXPECT_EQ(getPhysicalSystemNameByID(qint64(2)), getPhysicalSystemNameByID(QStringLiteral("2")));
+    EXPECT_EQ(getPhysicalSystemNameByID(qint64(9)), QString());
+    EXPECT_EQ(getOrganisationSystemNameByID(qint64(2)), getOrganisationSystemNameByID(QStringLiteral("2")));
+    EXPECT_FALSE(getOrganisationSystemNameByID(qint64(2)).isEmpty());
+    EXPECT_TRUE(deletePhysicalSystemByID(qint64(3), false));
+    EXPECT_TRUE(ports.messages->calls.isEmpty());
+    EXPECT_EQ(physicalCounts(db(), 3), (PhysicalCounts{0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(deleteOrganisationSystemByID(qint64(2), false));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OrganisationSystem WHERE organisationSystemID = 2")),
+              0);
+}
+
 TEST_F(LookupsTest, DeletingWithoutAskingAndWithoutSubSystems) {
     db().executeScript(QStringLiteral(
         "INSERT INTO PhysicalDataflow (physicalDataflowID, physicalSystemID) VALUES (31, 3);"

@@ -198,6 +198,38 @@ TEST(CurrentViewpoint, ClearAndShow) {
     currentOrgOid = 0;
 }
 
+TEST(CurrentViewpoint, SettersSetEachKindWithItsBase) {
+    setCurrentFass(QStringLiteral("A1"), QStringLiteral("Urban Corridor"));
+    EXPECT_EQ(currentFassOid, QStringLiteral("A1"));
+    EXPECT_EQ(currentFassName, QStringLiteral("Urban Corridor"));
+
+    // A number beyond 16 bits is kept as it is, not wrapped to another Viewpoint.
+    setCurrentPass(40000, QStringLiteral("Depot systems"), QStringLiteral("A2"),
+                   QStringLiteral("City's view"));
+    EXPECT_EQ(currentPassOid, 40000);
+    EXPECT_EQ(currentPassName, QStringLiteral("Depot systems"));
+    EXPECT_EQ(currentFassOid, QStringLiteral("A2"));
+    EXPECT_EQ(currentFassName, QStringLiteral("City's view"));
+
+    setCurrentOrg(3, QStringLiteral("Operators"), QStringLiteral("A3"), QStringLiteral("Ring road"));
+    EXPECT_EQ(currentOrgOid, 3);
+    EXPECT_EQ(currentOrgName, QStringLiteral("Operators"));
+    EXPECT_EQ(currentFassOid, QStringLiteral("A3"));
+    EXPECT_EQ(currentFassName, QStringLiteral("Ring road"));
+    EXPECT_EQ(currentPassOid, 40000) << "the other kind stays as it was";
+
+    clearCurrentFass();
+    clearCurrentPass();
+    clearCurrentOrg();
+    currentPassOid = 0;
+    currentOrgOid = 0;
+}
+
+TEST_F(SharedVarsTest, StatusOfAPhysicalViewpointByItsNumber) {
+    EXPECT_EQ(getPhysicalSystemStatus(qint64(4)), 1);
+    EXPECT_EQ(getPhysicalSystemStatus(qint64(5)), -1);
+}
+
 TEST(CurrentViewpoint, SelectionTablesInOrder) {
     EXPECT_EQ(
         getRelationArchitectureTables(),

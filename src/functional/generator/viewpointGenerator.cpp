@@ -341,8 +341,7 @@ public:
           m_name(sharedVars::currentFassName) {}
     ~CurrentState() {
         sharedVars::currentDatabase = m_database;
-        sharedVars::currentFassOid = m_oid;
-        sharedVars::currentFassName = m_name;
+        sharedVars::setCurrentFass(m_oid, m_name);
     }
     CurrentState(const CurrentState&) = delete;
     CurrentState& operator=(const CurrentState&) = delete;
@@ -370,8 +369,7 @@ Outcome generate(const std::shared_ptr<db::Database>& database, const Plan& plan
                                 {QStringLiteral("Architecture Subset Description"), plan.description}});
         transaction.commit();
     }
-    sharedVars::currentFassOid = plan.architectureSubsetID;
-    sharedVars::currentFassName = plan.name;
+    sharedVars::setCurrentFass(plan.architectureSubsetID, plan.name);
     sharedVars::setCurrentFassStatus(sharedVars::fassCreated);
 
     Walk walk(*database, plan);

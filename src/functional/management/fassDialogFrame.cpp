@@ -13,10 +13,11 @@ QList<viewpointDialog::Entry> chooserEntries(const QList<fassManagement::Viewpoi
 }
 
 void clearStatusPanel() {
+    const QString oid = sharedVars::currentFassOid;
     const QString name = sharedVars::currentFassName;
-    sharedVars::currentFassName.clear();
+    sharedVars::setCurrentFass(oid, QString());
     sharedVars::showCurrentFass();
-    sharedVars::currentFassName = name;
+    sharedVars::setCurrentFass(oid, name);
 }
 
 bool openUserNeedsStep() {

@@ -6,6 +6,7 @@
 #include "data/viewpointRow.h"
 #include "functional/management/newFunctionalViewpoint.h"
 #include "functional/steps/selectionStep.h"
+#include "platform/ports.h"
 
 namespace fassManagement {
 namespace {
@@ -121,6 +122,35 @@ QString textOpenRefused(OpenRefusal refusal, const QString& name) {
     return {};
 }
 
+OpenOutcome openViewpoint(const QString& architectureSubsetID, const QString& name) {
+    if (name.isEmpty())
+        return OpenOutcome::Nothing;
+    const OpenRefusal refusal = openRefusal(architectureSubsetID);
+    if (refusal != OpenRefusal::None) {
+        ports::message(textOpenRefused(refusal, name), ports::Buttons::Ok, ports::Icon::Exclamation);
+        return refusal == OpenRefusal::Gone ? OpenOutcome::Gone : OpenOutcome::Refused;
+    }
+    const QString previousOid = sharedVars::currentFassOid;
+    const QString previousName = sharedVars::currentFassName;
+    const auto restoreCurrent = [&] { sharedVars::setCurrentFass(previousOid, previousName); };
+    bool clone = false;
+    try {
+        sharedVars::setCurrentFass(architectureSubsetID, name);
+        clone = offersClone(architectureSubsetID);
+    } catch (...) {
+        restoreCurrent();
+        throw;
+    }
+    if (!clone)
+        return OpenOutcome::Resume;
+    if (ports::message(textCloneQuestion, ports::Buttons::YesNo, ports::Icon::Question) !=
+        ports::Answer::Yes) {
+        restoreCurrent();
+        return OpenOutcome::Declined;
+    }
+    return OpenOutcome::Clone;
+}
+
 QString namingRefusal(const QString& typedName, const QString& typedDescription) {
     const QString name = newFassNaming::cleanName(typedName);
     if (name.isEmpty())
@@ -141,8 +171,7 @@ QString cloneViewpoint(const QString& sourceID, const QString& typedName, const 
     const QString newID = sharedVars::getNewArchitectureSubsetID();
     try {
         db::Transaction transaction(db);
-        sharedVars::currentFassOid = newID;
-        sharedVars::currentFassName = name;
+        sharedVars::setCurrentFass(newID, name);
         db.executeQuery(QStringLiteral("qryInserttoArch"),
                         db::NamedParams{{QStringLiteral("Architecture Subset ID"), newID},
                                         {QStringLiteral("Architecture Subset Name"), name},
@@ -154,8 +183,7 @@ QString cloneViewpoint(const QString& sourceID, const QString& typedName, const 
         sharedVars::setCurrentFassStatus(qint16(sharedVars::getArchitectureSubsetStatus(sourceID)));
         transaction.commit();
     } catch (...) {
-        sharedVars::currentFassOid = previousOid;
-        sharedVars::currentFassName = previousName;
+        sharedVars::setCurrentFass(previousOid, previousName);
         throw;
     }
     return newID;
@@ -201,11 +229,11 @@ void deleteViewpoint(const QString& architectureSubsetID, const QList<PhysicalVi
     db::Database& db = database();
     db::Transaction transaction(db);
     for (const PhysicalViewpoint& p : physicals)
-        lookups::deletePhysicalSystemByID(QString::number(p.id), false);
+        lookups::deletePhysicalSystemByID(p.id, false);
     if (!architectureSubsetID.isEmpty()) {
         // Physical Viewpoints that were not in the question's list go too, with all their rows.
         for (const PhysicalViewpoint& p : physicalViewpointsOf(architectureSubsetID))
-            lookups::deletePhysicalSystemByID(QString::number(p.id), false);
+            lookups::deletePhysicalSystemByID(p.id, false);
         for (const QString& table : sharedVars::getRelationArchitectureTables())
             db.execute(QStringLiteral("DELETE FROM ") + table +
                            QStringLiteral(" WHERE architectureSubsetID = ?"),
@@ -215,6 +243,10 @@ void deleteViewpoint(const QString& architectureSubsetID, const QList<PhysicalVi
                    {architectureSubsetID});
     }
     transaction.commit();
+    if (!architectureSubsetID.isEmpty()) {
+        sharedVars::setCurrentFass(QStringLiteral("-1"), sharedVars::currentFassName);
+        sharedVars::showCurrentFass();
+    }
 }
 
 QString textCloneFailed(const QString& detail) {

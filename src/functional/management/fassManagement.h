@@ -47,6 +47,25 @@ OpenRefusal openRefusal(const QString& architectureSubsetID);
 // The message for a refusal (the empty text for None).
 QString textOpenRefused(OpenRefusal refusal, const QString& name);
 
+// The question that Open asks when it offers the clone.
+inline const QString textCloneQuestion = QStringLiteral(
+    "This Functional Viewpoint is already associated with a Physical System.\nDo you want to clone it?");
+
+// What OK of the Open dialog leads to for the chosen Viewpoint.
+enum class OpenOutcome {
+    Nothing,  // no name chosen: nothing happens
+    Refused,  // its identifier cannot be opened (said); the dialog stays
+    Gone,     // deleted since the list was filled (said); the list is to be read again
+    Declined, // the clone was offered and not taken; the current Viewpoint is as before, the dialog stays
+    Resume,   // it is the current Viewpoint: its wizard resumes at the User Needs step
+    Clone,    // it is the current Viewpoint and the user takes the clone
+};
+// OK of the Open dialog for the chosen entry's identifier and name: a refusal is said through the
+// message port; otherwise the Viewpoint becomes current and, when offersClone, the clone question is
+// asked (No puts the current Viewpoint back). A db::Error comes out with the current Viewpoint as it
+// was before.
+OpenOutcome openViewpoint(const QString& architectureSubsetID, const QString& name);
+
 // Why a name and description typed for a copy cannot be stored (the New window's message to show),
 // or the empty text when they can. A name that is blank once cleaned, a description longer than 255
 // characters and a name that another Viewpoint bears (without regard to case, as the database
@@ -70,7 +89,8 @@ QString deleteQuestion(const QString& name, const QList<PhysicalViewpoint>& phys
 // Deletes the listed Physical Viewpoints (by their identifiers), any other Physical Viewpoint still
 // based on the Viewpoint, its selection rows and its row, whose deletion takes the Organisational
 // Viewpoints based on it by cascade. One transaction: a failure leaves the database as it was and
-// the db::Error comes out. An empty identifier deletes nothing.
+// the db::Error comes out. An empty identifier deletes nothing. Once a Viewpoint has been deleted, the
+// current Functional Viewpoint's identifier is "-1" (its name stays) and the status bar shows it.
 void deleteViewpoint(const QString& architectureSubsetID, const QList<PhysicalViewpoint>& physicals);
 
 // The message shown when a clone or a delete failed and was undone.

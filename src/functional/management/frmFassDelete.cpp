@@ -83,10 +83,6 @@ void frmFassDelete::deleteClicked() {
     guard::guarded(this, [&] {
         try {
             fassManagement::deleteViewpoint(id, physicals);
-            if (!id.isEmpty()) {
-                sharedVars::currentFassOid = QStringLiteral("-1");
-                sharedVars::showCurrentFass();
-            }
         } catch (const db::Error& e) {
             ports::message(fassManagement::textDeleteFailed(name, e.numberAndDescription()),
                            ports::Buttons::Ok, ports::Icon::Critical);

@@ -18,9 +18,6 @@
 
 namespace {
 
-const QString kCloneQuestion = QStringLiteral(
-    "This Functional Viewpoint is already associated with a Physical System.\nDo you want to clone it?");
-
 // The client area, in twips.
 constexpr int kWidth = 5640;
 constexpr int kHeight = 5025;
@@ -114,57 +111,38 @@ void frmFassOpen::sourceChosen(int index) {
 
 void frmFassOpen::okClicked() {
     const int index = cmbSource->currentIndex();
-    const QString name = cmbSource->currentText();
-    if (index < 0 || name.isEmpty())
+    if (index < 0)
         return;
-    const QString previousOid = sharedVars::currentFassOid;
-    const QString previousName = sharedVars::currentFassName;
-    const auto restoreCurrent = [&] {
-        sharedVars::currentFassOid = previousOid;
-        sharedVars::currentFassName = previousName;
-    };
     // The entry's own identifier, not a look-up by name: names equal but for letter case (or holding
     // wildcard characters) each open their own Viewpoint.
     const QString id = cmbSource->itemData(index).toString();
-    auto refusal = fassManagement::OpenRefusal::None;
-    if (!guard::guarded(this, [&] { refusal = fassManagement::openRefusal(id); }))
+    auto outcome = fassManagement::OpenOutcome::Nothing;
+    if (!guard::guarded(this, [&] { outcome = fassManagement::openViewpoint(id, cmbSource->currentText()); }))
         return;
-    if (refusal != fassManagement::OpenRefusal::None) {
-        ports::message(fassManagement::textOpenRefused(refusal, name), ports::Buttons::Ok,
-                       ports::Icon::Exclamation);
-        // A Viewpoint that has gone leaves the list; with nothing left, the window says so and closes.
-        if (refusal == fassManagement::OpenRefusal::Gone)
-            guard::guarded(this, [this] { fillViewpointList(); });
+    switch (outcome) {
+    case fassManagement::OpenOutcome::Nothing:
+    case fassManagement::OpenOutcome::Refused:
+    case fassManagement::OpenOutcome::Declined:
+        // The dialog stays open for another choice, with the menus still disabled.
         return;
-    }
-    bool clone = false;
-    if (!guard::guarded(this, [&] {
-            sharedVars::currentFassOid = id;
-            sharedVars::currentFassName = name;
-            clone = fassManagement::offersClone(id);
-        })) {
-        restoreCurrent();
+    case fassManagement::OpenOutcome::Gone:
+        // It leaves the list; with nothing left, the window says so and closes.
+        guard::guarded(this, [this] { fillViewpointList(); });
         return;
-    }
-    if (clone) {
-        if (ports::message(kCloneQuestion, ports::Buttons::YesNo, ports::Icon::Question) !=
-            ports::Answer::Yes) {
-            // The dialog stays open for another choice, with the menus still disabled and the current
-            // Viewpoint as it was before OK.
-            restoreCurrent();
-            return;
-        }
+    case fassManagement::OpenOutcome::Clone:
         unload();
         if (!guard::guarded(nullptr,
                             [&] { wizard::openRequiredWindow(QStringLiteral("frmFassClonation"), id); }))
             functionalWizard::endOfWizard();
         return;
-    }
-    unload();
-    QCoreApplication::processEvents();
-    if (fassDialogFrame::openUserNeedsStep()) {
-        sharedVars::showCurrentFass();
-        mainWindowPort::setReportMenuEnabled(mainWindowPort::ReportMenu::Functional, true);
+    case fassManagement::OpenOutcome::Resume:
+        unload();
+        QCoreApplication::processEvents();
+        if (fassDialogFrame::openUserNeedsStep()) {
+            sharedVars::showCurrentFass();
+            mainWindowPort::setReportMenuEnabled(mainWindowPort::ReportMenu::Functional, true);
+        }
+        return;
     }
 }
 

@@ -89,8 +89,7 @@ Outcome create(const QString& typedName, const QString& typedDescription) {
         return Outcome::NotStored;
     }
 
-    sharedVars::currentFassOid = id;
-    sharedVars::currentFassName = name;
+    sharedVars::setCurrentFass(id, name);
     ports::message(insertedMessage(name), ports::Buttons::Ok, ports::Icon::None);
     sharedVars::setCurrentFassStatus(sharedVars::fassCreated);
     sharedVars::showCurrentFass();

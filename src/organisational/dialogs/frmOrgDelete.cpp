@@ -17,7 +17,6 @@ void frmOrgDelete::initForm() {
     guard::guarded(this, [this] { showWith([] { return orgChooserDesign::entries(); }); });
 }
 
-void frmOrgDelete::okChosen(const QVariant& id, const QString& name) {
-    deleteChosen(name, QStringLiteral("Organisational"),
-                 [&] { orgManagement::deleteViewpoint(id.toLongLong(), name); });
+void frmOrgDelete::okChosen(qint64 id, const QString& name) {
+    deleteChosen(name, QStringLiteral("Organisational"), [&] { orgManagement::deleteViewpoint(id, name); });
 }

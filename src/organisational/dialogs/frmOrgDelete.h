@@ -16,5 +16,5 @@ public:
 
 private:
     frmOrgDelete();
-    void okChosen(const QVariant& id, const QString& name) override;
+    void okChosen(qint64 id, const QString& name) override;
 };

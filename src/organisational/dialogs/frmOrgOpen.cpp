@@ -26,9 +26,9 @@ void frmOrgOpen::initForm() {
     });
 }
 
-void frmOrgOpen::okChosen(const QVariant& id, const QString& name) {
+void frmOrgOpen::okChosen(qint64 id, const QString& name) {
     // The entry's own identifier: the Viewpoint opened is the one chosen.
-    orgManagement::makeCurrent(id.toLongLong(), name);
+    orgManagement::makeCurrent(id, name);
     mainWindowPort::setViewpointMenusEnabled(false);
     mainWindowPort::setReportMenuEnabled(mainWindowPort::ReportMenu::Functional, true);
     mainWindowPort::setReportMenuEnabled(mainWindowPort::ReportMenu::Organisational, true);

@@ -13,10 +13,8 @@ viewpointChooserDesign design(const QString& windowName, const QString& caption,
     d.okCaption = okCaption;
     d.nothingToListMessage = nothingToListMessage;
     d.listed = QStringLiteral("Organisational Viewpoints");
-    d.description = [](const QVariant& id) {
-        return orgManagement::organisationalViewpointDescription(id.toLongLong());
-    };
-    d.basedOn = [](const QVariant& id) { return orgManagement::basedOnText(id.toLongLong()); };
+    d.description = [](qint64 id) { return orgManagement::organisationalViewpointDescription(id); };
+    d.basedOn = [](qint64 id) { return orgManagement::basedOnText(id); };
     d.showCurrentViewpoint = [] { sharedVars::showCurrentOrg(); };
     return d;
 }

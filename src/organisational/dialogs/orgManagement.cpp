@@ -19,10 +19,7 @@ QString firstText(const QString& sql, const QVariantList& params) {
 
 void setCurrent(qint64 id, const QString& name, const QString& architectureSubsetID,
                 const QString& functionalName) {
-    sharedVars::currentOrgOid = qint16(id);
-    sharedVars::currentOrgName = name;
-    sharedVars::currentFassOid = architectureSubsetID;
-    sharedVars::currentFassName = functionalName;
+    sharedVars::setCurrentOrg(id, name, architectureSubsetID, functionalName);
     sharedVars::showCurrentOrg();
 }
 

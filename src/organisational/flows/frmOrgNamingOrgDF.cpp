@@ -13,7 +13,7 @@ flowNamingDesign design() {
     d.helpTopic = QStringLiteral("o_df");
     d.kind = ViewpointKind::Organisational;
     d.flows = organisationDataflows::organisationDataflowKind();
-    d.currentViewpoint = [] { return qint64(sharedVars::currentOrgOid); };
+    d.currentViewpoint = [] { return sharedVars::currentOrgOid; };
     d.refresh = [](qint64 viewpoint) { organisationDataflows::refreshOrganisationDataflows(viewpoint); };
     d.rebuildFailedMessage = organisationDataflows::rebuildFailedMessage;
     d.backWindow = QStringLiteral("frmOrgAllocToOrganisations");

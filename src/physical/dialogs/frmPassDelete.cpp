@@ -17,7 +17,6 @@ void frmPassDelete::initForm() {
     guard::guarded(this, [this] { showWith([] { return passChooserDesign::entries(false); }); });
 }
 
-void frmPassDelete::okChosen(const QVariant& id, const QString& name) {
-    deleteChosen(name, QStringLiteral("Physical"),
-                 [&] { passManagement::deleteViewpoint(id.toLongLong(), name); });
+void frmPassDelete::okChosen(qint64 id, const QString& name) {
+    deleteChosen(name, QStringLiteral("Physical"), [&] { passManagement::deleteViewpoint(id, name); });
 }

@@ -15,5 +15,5 @@ public:
 
 private:
     frmPassDelete();
-    void okChosen(const QVariant& id, const QString& name) override;
+    void okChosen(qint64 id, const QString& name) override;
 };

@@ -28,9 +28,9 @@ void frmPassOpen::initForm(const QString& openMode) {
     });
 }
 
-void frmPassOpen::okChosen(const QVariant& id, const QString& name) {
+void frmPassOpen::okChosen(qint64 id, const QString& name) {
     // The entry's own identifier: the Viewpoint opened is the one chosen.
-    passManagement::makeCurrent(id.toLongLong(), name);
+    passManagement::makeCurrent(id, name);
     mainWindowPort::setViewpointMenusEnabled(false);
     mainWindowPort::setReportMenuEnabled(mainWindowPort::ReportMenu::Functional, true);
     mainWindowPort::setReportMenuEnabled(mainWindowPort::ReportMenu::Physical, true);

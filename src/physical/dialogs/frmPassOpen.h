@@ -17,5 +17,5 @@ public:
 
 private:
     frmPassOpen();
-    void okChosen(const QVariant& id, const QString& name) override;
+    void okChosen(qint64 id, const QString& name) override;
 };

@@ -13,10 +13,8 @@ viewpointChooserDesign design(const QString& windowName, const QString& caption,
     d.okCaption = okCaption;
     d.nothingToListMessage = nothingToListMessage;
     d.listed = QStringLiteral("Physical Viewpoints");
-    d.description = [](const QVariant& id) {
-        return passManagement::physicalViewpointDescription(id.toLongLong());
-    };
-    d.basedOn = [](const QVariant& id) { return passManagement::basedOnText(id.toLongLong()); };
+    d.description = [](qint64 id) { return passManagement::physicalViewpointDescription(id); };
+    d.basedOn = [](qint64 id) { return passManagement::basedOnText(id); };
     d.showCurrentViewpoint = [] { sharedVars::showCurrentPass(); };
     return d;
 }

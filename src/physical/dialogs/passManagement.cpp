@@ -27,10 +27,7 @@ QString firstText(const QString& sql, const QVariantList& params) {
 
 void setCurrent(qint64 id, const QString& name, const QString& architectureSubsetID,
                 const QString& functionalName) {
-    sharedVars::currentPassOid = qint16(id);
-    sharedVars::currentPassName = name;
-    sharedVars::currentFassOid = architectureSubsetID;
-    sharedVars::currentFassName = functionalName;
+    sharedVars::setCurrentPass(id, name, architectureSubsetID, functionalName);
     sharedVars::showCurrentPass();
 }
 

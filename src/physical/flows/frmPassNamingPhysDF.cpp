@@ -13,7 +13,7 @@ flowNamingDesign design() {
     d.helpTopic = QStringLiteral("p_df");
     d.kind = ViewpointKind::Physical;
     d.flows = flowNaming::physicalDataflows();
-    d.currentViewpoint = [] { return qint64(sharedVars::currentPassOid); };
+    d.currentViewpoint = [] { return sharedVars::currentPassOid; };
     d.refresh = [](qint64 viewpoint) { physicalDataflows::refreshPhysicalDataflows(viewpoint); };
     d.rebuildFailedMessage = physicalDataflows::rebuildFailedMessage;
     d.backWindow = QStringLiteral("frmOvwAllocModules");

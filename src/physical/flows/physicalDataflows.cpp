@@ -15,7 +15,7 @@ using sharedVars::database;
 
 // The status is raised to "flows named" only from below: a higher one is left as it is.
 void raiseStatus(qint64 physicalSystemID) {
-    if (sharedVars::getPhysicalSystemStatus(QString::number(physicalSystemID)) <= sharedVars::passNoModules)
+    if (sharedVars::getPhysicalSystemStatus(physicalSystemID) <= sharedVars::passNoModules)
         database().execute(QStringLiteral("UPDATE PhysicalSystem SET status = ? WHERE physicalSystemID = ?"),
                            {int(sharedVars::passDataflowsDone), physicalSystemID});
 }

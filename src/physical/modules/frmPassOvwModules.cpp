@@ -64,7 +64,7 @@ QList<QStringList> frmPassOvwModules::readRows() {
 }
 
 void frmPassOvwModules::beforeFill() {
-    m_rememberedStatus = sharedVars::getPhysicalSystemStatus(QString::number(sharedVars::currentPassOid));
+    m_rememberedStatus = sharedVars::getPhysicalSystemStatus(sharedVars::currentPassOid);
 }
 
 void frmPassOvwModules::newEntry() {

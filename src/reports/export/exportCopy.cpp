@@ -285,7 +285,7 @@ QString targetPathFor(const QString& typed) {
     return path + kSqliteSuffix;
 }
 
-void reduceCopy(db::Database& copy, const QString& architectureSubsetID, qint16 physicalSystemID) {
+void reduceCopy(db::Database& copy, const QString& architectureSubsetID, qint64 physicalSystemID) {
     const QList<KeptRows>& kept = keptRows();
     // The kept rows are set aside first, each table's by one statement, before anything is emptied.
     for (qsizetype i = 0; i < kept.size(); ++i) {
@@ -294,7 +294,7 @@ void reduceCopy(db::Database& copy, const QString& architectureSubsetID, qint16 
             QStringLiteral("CREATE TEMP TABLE ") + keptTable(i) + QStringLiteral(" AS SELECT * FROM main.") +
                 sqlText::quoteIdentifier(kept.at(i).table) + QStringLiteral(" WHERE ") + kept.at(i).condition,
             ofFass ? db::NamedParams{{QStringLiteral("Architecture Subset ID"), architectureSubsetID}}
-                   : db::NamedParams{{QStringLiteral("Physical System ID"), int(physicalSystemID)}});
+                   : db::NamedParams{{QStringLiteral("Physical System ID"), physicalSystemID}});
     }
     for (const QString& table : emptiedTables())
         deleteAllRows(table, copy);
@@ -331,7 +331,7 @@ Result exportDatabase(const QString& typed) {
     // The kept Viewpoints are read before anything is written, so that a failing read leaves nothing
     // behind.
     QString architectureSubsetID;
-    qint16 physicalSystemID = 0;
+    qint64 physicalSystemID = 0;
     try {
         architectureSubsetID = lookups::lookUpArchitectureSubsetID(sharedVars::currentFassName);
         physicalSystemID = lookups::getFirstPhysicalSystemID(architectureSubsetID);

@@ -60,6 +60,6 @@ Result exportDatabase(const QString& typed);
 // the contents of the Physical Viewpoint physicalSystemID as the copy held them, so every value
 // arrives as it is stored. One statement per table sets its rows aside, one puts them back.
 // The caller holds the transaction on `copy`. Throws db::Error on the first failing statement.
-void reduceCopy(db::Database& copy, const QString& architectureSubsetID, qint16 physicalSystemID);
+void reduceCopy(db::Database& copy, const QString& architectureSubsetID, qint64 physicalSystemID);
 
 } // namespace exportCopy

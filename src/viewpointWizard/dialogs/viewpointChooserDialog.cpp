@@ -61,8 +61,12 @@ bool viewpointChooserDialog::fillOrClose() {
         m_design.nothingToListMessage);
 }
 
+qint64 viewpointChooserDialog::idAt(int index) const {
+    return m_cmbSource->itemData(index).toLongLong();
+}
+
 void viewpointChooserDialog::showEntry(int index) {
-    const QVariant id = m_cmbSource->itemData(index);
+    const qint64 id = idAt(index);
     m_txtDescr->clear();
     m_associatedFvp->clear();
     // A look-up that fails leaves its box empty.
@@ -80,7 +84,7 @@ void viewpointChooserDialog::onOk() {
     const int index = m_cmbSource->currentIndex();
     if (index < 0)
         return;
-    const QVariant id = m_cmbSource->itemData(index);
+    const qint64 id = idAt(index);
     const QString name = m_cmbSource->itemText(index);
     guard::guarded(this, [&] {
         try {

@@ -22,9 +22,9 @@ struct viewpointChooserDesign {
     QString nothingToListMessage;
     // What it lists, as the message names it when the list cannot be read ("Physical Viewpoints").
     QString listed;
-    // The description and the "Based on ..." text of a listed Viewpoint, by its identifier.
-    std::function<QString(const QVariant& id)> description;
-    std::function<QString(const QVariant& id)> basedOn;
+    // The description and the "Based on ..." text of a listed Viewpoint, by its number.
+    std::function<QString(qint64 id)> description;
+    std::function<QString(qint64 id)> basedOn;
     // The status bar's current Viewpoint of the kind, shown again by Quit.
     std::function<void()> showCurrentViewpoint;
 };
@@ -45,7 +45,7 @@ protected:
     bool showWith(const Lister& list);
     // What btnOk does with the chosen entry. A rowGone that escapes it is shown, and the list is filled
     // afresh (closing the dialog when nothing is left).
-    virtual void okChosen(const QVariant& id, const QString& name) = 0;
+    virtual void okChosen(qint64 id, const QString& name) = 0;
 
     QPushButton* okButton() const { return m_btnOk; }
     // The menus back on, and the dialog closed after its own work.
@@ -56,6 +56,8 @@ protected:
     void deleteChosen(const QString& name, const QString& kind, const std::function<void()>& remove);
 
 private:
+    // The number that the chooser's entry carries (the entries are the kind's ViewpointEntry).
+    qint64 idAt(int index) const;
     bool fillOrClose();
     void showEntry(int index);
     void onOk();

@@ -48,8 +48,8 @@ bool baseIsComplete(const QString& architectureSubsetID) {
                .toInt() > 0;
 }
 
-QList<ViewpointEntry> completeFunctionalViewpoints() {
-    QList<ViewpointEntry> list;
+QList<BaseEntry> completeFunctionalViewpoints() {
+    QList<BaseEntry> list;
     db::Recordset rs = database().openRecordset(
         QStringLiteral("SELECT architectureSubsetID AS oid, name FROM ArchitectureSubset"
                        " WHERE status >= ? ORDER BY name"),
@@ -168,7 +168,7 @@ bool deleteViewpoint(const Kind& kind, qint64 id, const QString& name) {
     const viewpointWrite::Viewpoint viewpoint = kind.row(id, QString());
     // No question about a Viewpoint that is no longer there to delete.
     viewpointWrite::require(viewpoint, viewpointGoneMessage(name, viewpoint.kind()));
-    return kind.deleteRow(QString::number(id), true);
+    return kind.deleteRow(id, true);
 }
 
 } // namespace viewpointManagement

@@ -31,15 +31,20 @@ QString viewpointGoneMessage(const QString& name, const QString& kind);
 // Delete refused by the engine; followed by a line break and the number and description.
 QString deleteFailedMessage(const QString& name, const QString& kind);
 
-// A listed Viewpoint: the identifier it carries (architectureSubsetID as text, physicalSystemID or
-// organisationSystemID as a number) and its name.
+// A listed Physical or Organisational Viewpoint: the number it carries (physicalSystemID,
+// organisationSystemID) and its name.
 struct ViewpointEntry {
-    QVariant id;
+    qint64 id = 0;
+    QString name;
+};
+// A listed Functional Viewpoint: its architectureSubsetID and its name.
+struct BaseEntry {
+    QString id;
     QString name;
 };
 
 // The Functional Viewpoints of status 9 or more, by name: the bases that New offers.
-QList<ViewpointEntry> completeFunctionalViewpoints();
+QList<BaseEntry> completeFunctionalViewpoints();
 QString functionalViewpointDescription(const QString& architectureSubsetID);
 
 // The text that the description takes while the user has typed none: "Generated on " and the date
@@ -90,7 +95,7 @@ struct Kind {
     void (*setCurrent)(qint64 id, const QString& name, const QString& architectureSubsetID,
                        const QString& functionalName) = nullptr;
     // Asks (when told to) and deletes the Viewpoint with everything below it; true when deleted.
-    bool (*deleteRow)(const QString& id, bool ask) = nullptr;
+    bool (*deleteRow)(qint64 id, bool ask) = nullptr;
 };
 
 // The checks of New in their order (newTextsRefusal, then a name in use), then the new row on the chosen

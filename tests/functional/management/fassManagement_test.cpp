@@ -92,6 +92,66 @@ TEST_F(ManagementTest, CloneIsOfferedOnlyForCompleteViewpointsWithAPhysicalOne) 
     EXPECT_FALSE(offersClone(QStringLiteral("ArchOrgOnly"))) << "complete, Organisational Viewpoints only";
 }
 
+TEST_F(ManagementTest, OpenMakesAViewpointCurrentThatOffersNoClone) {
+    addStandardViewpoints();
+    sharedVars::setCurrentFass(QStringLiteral("before"), QStringLiteral("Before"));
+    EXPECT_EQ(openViewpoint(kChecked, QStringLiteral("Bravo")), OpenOutcome::Resume);
+    EXPECT_EQ(sharedVars::currentFassOid, kChecked);
+    EXPECT_EQ(sharedVars::currentFassName, QStringLiteral("Bravo"));
+    EXPECT_TRUE(ports.messages->calls.isEmpty());
+}
+
+TEST_F(ManagementTest, OpenOffersTheCloneAndNoPutsTheCurrentViewpointBack) {
+    addStandardViewpoints();
+    sharedVars::setCurrentFass(QStringLiteral("before"), QStringLiteral("Before"));
+    ports.messages->answer(ports::Answer::No);
+    EXPECT_EQ(openViewpoint(kComplete, QStringLiteral("Charlie")), OpenOutcome::Declined);
+    ASSERT_EQ(ports.messages->calls.size(), 1);
+    EXPECT_EQ(ports.messages->calls.at(0).text,
+              QStringLiteral("This Functional Viewpoint is already associated with a Physical System.\n"
+                             "Do you want to clone it?"));
+    EXPECT_EQ(ports.messages->calls.at(0).buttons, ports::Buttons::YesNo);
+    EXPECT_EQ(ports.messages->calls.at(0).icon, ports::Icon::Question);
+    EXPECT_EQ(sharedVars::currentFassOid, QStringLiteral("before"));
+    EXPECT_EQ(sharedVars::currentFassName, QStringLiteral("Before"));
+
+    ports.messages->answer(ports::Answer::Yes);
+    EXPECT_EQ(openViewpoint(kComplete, QStringLiteral("Charlie")), OpenOutcome::Clone);
+    EXPECT_EQ(sharedVars::currentFassOid, kComplete);
+    EXPECT_EQ(sharedVars::currentFassName, QStringLiteral("Charlie"));
+}
+
+TEST_F(ManagementTest, OpenRefusesAndSaysWhyWithoutTouchingTheCurrentViewpoint) {
+    addStandardViewpoints();
+    sharedVars::setCurrentFass(QStringLiteral("before"), QStringLiteral("Before"));
+    EXPECT_EQ(openViewpoint(QStringLiteral("-1"), QStringLiteral("Odd")), OpenOutcome::Refused);
+    EXPECT_EQ(openViewpoint(QStringLiteral("Arch-gone"), QStringLiteral("Gone")), OpenOutcome::Gone);
+    ASSERT_EQ(ports.messages->calls.size(), 2);
+    EXPECT_EQ(ports.messages->calls.at(0).text,
+              textOpenRefused(OpenRefusal::InvalidIdentifier, QStringLiteral("Odd")));
+    EXPECT_EQ(ports.messages->calls.at(1).text, textOpenRefused(OpenRefusal::Gone, QStringLiteral("Gone")));
+    for (const testsupport::RecordedMessage& m : ports.messages->calls) {
+        EXPECT_EQ(m.buttons, ports::Buttons::Ok);
+        EXPECT_EQ(m.icon, ports::Icon::Exclamation);
+    }
+    // A nameless entry opens nothing and says nothing.
+    EXPECT_EQ(openViewpoint(kCreated, QString()), OpenOutcome::Nothing);
+    EXPECT_EQ(ports.messages->calls.size(), 2);
+    EXPECT_EQ(sharedVars::currentFassOid, QStringLiteral("before"));
+    EXPECT_EQ(sharedVars::currentFassName, QStringLiteral("Before"));
+}
+
+TEST_F(ManagementTest, OpenThatFailsLeavesTheCurrentViewpointAsItWas) {
+    addStandardViewpoints();
+    sharedVars::setCurrentFass(QStringLiteral("before"), QStringLiteral("Before"));
+    // The clone test reads the Physical Viewpoints, which are no longer there to read.
+    database->execute(QStringLiteral("ALTER TABLE PhysicalSystem RENAME TO PhysicalSystemAway"));
+    EXPECT_THROW(openViewpoint(kComplete, QStringLiteral("Charlie")), db::Error);
+    EXPECT_EQ(sharedVars::currentFassOid, QStringLiteral("before"));
+    EXPECT_EQ(sharedVars::currentFassName, QStringLiteral("Before"));
+    EXPECT_TRUE(ports.messages->calls.isEmpty());
+}
+
 TEST_F(ManagementTest, NamingRefusals) {
     addStandardViewpoints();
     addViewpoint(QStringLiteral("ArchQ"), QStringLiteral("Road's end"), 1);
@@ -303,6 +363,18 @@ TEST_F(ManagementTest, DeleteByIdentifierSparesANameThatDiffersOnlyInCase) {
     EXPECT_EQ(existingViewpointID(QStringLiteral("ArchUpper")), QStringLiteral("ArchUpper"));
     EXPECT_EQ(selectionRows(QStringLiteral("ArchUpper")), 12);
     EXPECT_EQ(count(QStringLiteral("PhysicalSystem")), 1);
+}
+
+TEST_F(ManagementTest, DeleteLeavesNoCurrentIdentifierButKeepsTheName) {
+    addStandardViewpoints();
+    sharedVars::setCurrentFass(kCreated, QStringLiteral("Kept name"));
+    deleteViewpoint(kChecked, physicalViewpointsOf(kChecked));
+    EXPECT_EQ(sharedVars::currentFassOid, QStringLiteral("-1"));
+    EXPECT_EQ(sharedVars::currentFassName, QStringLiteral("Kept name"));
+
+    sharedVars::setCurrentFass(kCreated, QStringLiteral("Alpha"));
+    deleteViewpoint(QString(), {});
+    EXPECT_EQ(sharedVars::currentFassOid, kCreated) << "nothing deleted, nothing changed";
 }
 
 TEST_F(ManagementTest, FailedDeleteLeavesTheDatabaseAsItWas) {

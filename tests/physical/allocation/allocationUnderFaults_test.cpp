@@ -299,7 +299,7 @@ struct PasteStep {
     const char* locationGone;
     QString locationGoneMessage;
     Icon locationGoneIcon;
-    qint16* currentOid;
+    qint64* currentOid;
 };
 
 void openModules() {

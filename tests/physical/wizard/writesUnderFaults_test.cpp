@@ -49,7 +49,7 @@ struct Kind {
     const char* deleteMenu;
     const char* deleteDialog;
     const char* firstStep; // the window that the wizard opens first
-    qint16* currentOid;
+    qint64* currentOid;
     // The rows below a Viewpoint that has gone must go with it: each of these counts none (with the
     // Viewpoint's number where it asks for one).
     std::vector<const char*> orphans;
