@@ -14,11 +14,22 @@
 -- - each location carries its Module's, Sub-system's, Terminator's or Actor's name of the moment;
 --   two locations of one name give a flow that is stored and never named or shown;
 -- - qryAppendPDFRelation links each flow to every Data Flow that it carries.
--- The flows are added in the order of their location names, which the naming then follows. The
--- grouping and the order are one sort.
+-- The flows are added in the order of their location names, then identifiers, which the naming then
+-- follows. The grouping and the order are one sort, on the locations' ranks (qryPDFPairing); the
+-- names and identifiers are looked up once per flow afterwards.
+WITH pair AS (
+    SELECT parentPlace, targetPlace
+    FROM qryPDFPairing
+    GROUP BY parentNameRank, targetNameRank, parentIdRank, targetIdRank
+    ORDER BY parentNameRank, targetNameRank, parentIdRank, targetIdRank
+),
+place AS MATERIALIZED (
+    SELECT place, locationID, locationName FROM qryPDFLocation
+)
 INSERT INTO PhysicalDataflow (parentLocationID, parentLocationName, targetLocationID, targetLocationName,
                               physicalSystemID)
-SELECT parentLocationID, parentLocationName, targetLocationID, targetLocationName, {Physical System ID}
-FROM qryPDFPairing
-GROUP BY parentLocationName, targetLocationName, parentLocationID, targetLocationID
-ORDER BY parentLocationName, targetLocationName, parentLocationID, targetLocationID
+SELECT source.locationID, source.locationName, destination.locationID, destination.locationName,
+       {Physical System ID}
+FROM pair
+CROSS JOIN place AS source ON source.place = pair.parentPlace
+CROSS JOIN place AS destination ON destination.place = pair.targetPlace
