@@ -4,9 +4,9 @@
 -- an end's locations are told apart before the flows are joined to them, which is far less work
 -- than sorting out the joined rows.
 -- A location is given as its place (its table's row: Module, Sub-system, Actor or Terminator) and as
--- the ranks of its identifier and of its name among all locations, both case-free as the tables
--- compare them: locations of equal rank are the ones that the text would group together, so the
--- statements above group, order and join on these numbers instead of comparing long texts.
+-- the rank of its identifier among all locations, case-free as the tables compare them: locations of
+-- equal rank are the ones that the text would take as one, so the statements above join on these
+-- numbers instead of comparing long texts.
 WITH chosenFlow AS (
     SELECT Dataflow.dataflowID, Dataflow.parentID, Dataflow.targetID
     FROM PhysicalSystem
@@ -25,8 +25,7 @@ place AS MATERIALIZED (
 -- which it is allocated, or at that Sub-system where none of its Modules holds it (inside = 1);
 -- an Actor or a Terminator at itself (inside = 0). Each location once per end.
 endAt AS (
-    SELECT standing.elementID, MIN(place.place) AS place, MAX(standing.inside) AS inside, place.idRank,
-           place.nameRank
+    SELECT standing.elementID, MIN(place.place) AS place, MAX(standing.inside) AS inside, place.idRank
     FROM (
         SELECT RelationSubsystemElement.elementID AS elementID, Module.rowid * 4 AS place, 1 AS inside
         FROM SubSystem
@@ -55,9 +54,8 @@ endAt AS (
     CROSS JOIN place ON place.place = standing.place
     GROUP BY standing.elementID, place.idRank, place.nameRank
 )
-SELECT source.place AS parentPlace, source.idRank AS parentIdRank, source.nameRank AS parentNameRank,
-       destination.place AS targetPlace, destination.idRank AS targetIdRank,
-       destination.nameRank AS targetNameRank, chosenFlow.dataflowID AS dataflowID
+SELECT source.place AS parentPlace, source.idRank AS parentIdRank, destination.place AS targetPlace,
+       destination.idRank AS targetIdRank, chosenFlow.dataflowID AS dataflowID
 FROM chosenFlow
 CROSS JOIN endAt AS source ON source.elementID = chosenFlow.parentID
 INNER JOIN endAt AS destination ON destination.elementID = chosenFlow.targetID

@@ -57,8 +57,7 @@ QString derivation() {
                        "dense_rank() OVER (ORDER BY storedName COLLATE NOCASE) AS orderRank FROM location)");
     const QString endAt = QStringLiteral(
         "endAt AS (SELECT standing.elementID AS elementID, MIN(place.place) AS place, "
-        "place.idRank AS idRank, place.storedRank AS storedRank, place.orderRank AS orderRank, "
-        "MAX(standing.inside) AS inside, MAX(1 - standing.inside) AS outside FROM ("
+        "place.idRank AS idRank, MAX(standing.inside) AS inside, MAX(1 - standing.inside) AS outside FROM ("
         "SELECT RelationOrganisationElement.elementID AS elementID, Organisation.rowid * 3 AS place, "
         "1 AS inside FROM Organisation "
         "INNER JOIN RelationOrganisationElement "
@@ -70,9 +69,8 @@ QString derivation() {
         "GROUP BY standing.elementID, place.idRank, place.nameRank)");
     const QString pairing = QStringLiteral(
         "pairing AS (SELECT source.place AS sourcePlace, source.idRank AS sourceIdRank, "
-        "source.storedRank AS sourceStoredRank, source.orderRank AS sourceOrderRank, "
-        "target.place AS targetPlace, target.idRank AS targetIdRank, target.storedRank AS targetStoredRank, "
-        "target.orderRank AS targetOrderRank, chosenFlow.dataflowID AS dataflowID FROM chosenFlow "
+        "target.place AS targetPlace, target.idRank AS targetIdRank, chosenFlow.dataflowID AS dataflowID "
+        "FROM chosenFlow "
         "CROSS JOIN endAt AS source ON source.elementID = chosenFlow.parentID "
         "INNER JOIN endAt AS target ON target.elementID = chosenFlow.targetID "
         "WHERE (source.inside = 1 OR target.inside = 1) "
@@ -127,24 +125,27 @@ void rebuildOrganisationDataflows(qint64 organisationSystemID) {
                {organisationSystemID});
     // One flow per distinct ordered pair of locations (identifier and stored name at each end). The
     // names are cut to the column's size; the flows are numbered in the order of their location names,
-    // case-free, then identifiers, which the naming then follows. The grouping and the order are one
-    // sort, on the locations' ranks; the texts are looked up once per flow afterwards. An empty
-    // reference name is stored as Null: the Organisational tables take no empty text.
-    db.execute(
-        derivation() +
-            QStringLiteral(
-                ", pair AS (SELECT sourcePlace, targetPlace FROM pairing "
-                "GROUP BY sourceOrderRank, targetOrderRank, sourceIdRank, targetIdRank, sourceStoredRank, "
-                "targetStoredRank ORDER BY sourceOrderRank, targetOrderRank, sourceIdRank, targetIdRank, "
-                "sourceStoredRank, targetStoredRank), "
-                "stored AS MATERIALIZED (SELECT place, locationID, storedName FROM location) "
-                "INSERT INTO OrganisationDataflow (parentLocationID, parentLocationName, "
-                "targetLocationID, targetLocationName, organisationSystemID) "
-                "SELECT source.locationID, source.storedName, target.locationID, target.storedName, "
-                "{Organisation System ID} FROM pair "
-                "CROSS JOIN stored AS source ON source.place = pair.sourcePlace "
-                "CROSS JOIN stored AS target ON target.place = pair.targetPlace"),
-        parameters(organisationSystemID));
+    // case-free, then identifiers, which the naming then follows. The traffic's pairs of places are
+    // told apart first, which the engine does without sorting; their ranks are then grouped and
+    // ordered in one sort, and the texts looked up once per flow. An empty reference name is stored as
+    // Null: the Organisational tables take no empty text.
+    db.execute(derivation() +
+                   QStringLiteral(
+                       ", pair AS (SELECT DISTINCT sourcePlace, targetPlace FROM pairing), "
+                       "flow AS (SELECT pair.sourcePlace, pair.targetPlace FROM pair "
+                       "CROSS JOIN place AS source ON source.place = pair.sourcePlace "
+                       "CROSS JOIN place AS target ON target.place = pair.targetPlace "
+                       "GROUP BY source.orderRank, target.orderRank, source.idRank, target.idRank, "
+                       "source.storedRank, target.storedRank ORDER BY source.orderRank, target.orderRank, "
+                       "source.idRank, target.idRank, source.storedRank, target.storedRank), "
+                       "stored AS MATERIALIZED (SELECT place, locationID, storedName FROM location) "
+                       "INSERT INTO OrganisationDataflow (parentLocationID, parentLocationName, "
+                       "targetLocationID, targetLocationName, organisationSystemID) "
+                       "SELECT source.locationID, source.storedName, target.locationID, target.storedName, "
+                       "{Organisation System ID} FROM flow "
+                       "CROSS JOIN stored AS source ON source.place = flow.sourcePlace "
+                       "CROSS JOIN stored AS target ON target.place = flow.targetPlace"),
+               parameters(organisationSystemID));
     // Each Data Flow is linked to every flow between one of its source and one of its destination
     // locations, told by identifier; the old flows are gone, so these are exactly the new ones, found
     // by the ranks of their locations' identifiers.
