@@ -232,6 +232,161 @@ const char* const organisationFlowsFloor =
     "SELECT organisationDataflowID, pdName, parentLocationName, targetLocationName FROM "
     "OrganisationDataflow WHERE organisationSystemID = ?3";
 
+// What a flow rebuild must do at the least, with plain SQL: the Viewpoint's old links and flows
+// deleted, the pairs read, and the same flows (with their names) and links written, all in one
+// committed change. The flows and links to write are read once, outside the timed loop, from the
+// Viewpoint's stored result; each flow is inserted with bound values and its links under the number
+// that the database gave it. A naming window's opening reads the shown flows too.
+struct FlowTables {
+    const char* deleteLinks; // nullptr where the flows' delete takes their links with it
+    const char* deleteFlows;
+    const char* insertFlow;  // ?1..?4 the locations, ?5 the name, ?6 the Viewpoint
+    const char* insertLink;  // ?1 the flow, ?2 the Data Flow
+    const char* storedFlows; // ?1 the Viewpoint: id, the locations, the name
+    const char* storedLinks; // ?1 the Viewpoint: flow, Data Flow, by flow
+};
+
+const FlowTables physicalFlowTables{
+    "DELETE FROM RelationDataflowPhysicalDataflow WHERE physicalDataflowID IN (SELECT physicalDataflowID "
+    "FROM PhysicalDataflow WHERE physicalSystemID = ?1)",
+    "DELETE FROM PhysicalDataflow WHERE physicalSystemID = ?1",
+    "INSERT INTO PhysicalDataflow (parentLocationID, parentLocationName, targetLocationID, "
+    "targetLocationName, "
+    "pdName, physicalSystemID) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+    "INSERT INTO RelationDataflowPhysicalDataflow (physicalDataflowID, dataflowID) VALUES (?1, ?2)",
+    "SELECT physicalDataflowID, parentLocationID, parentLocationName, targetLocationID, targetLocationName, "
+    "pdName FROM PhysicalDataflow WHERE physicalSystemID = ?1 ORDER BY physicalDataflowID",
+    "SELECT r.physicalDataflowID, r.dataflowID FROM RelationDataflowPhysicalDataflow r JOIN PhysicalDataflow "
+    "p "
+    "ON p.physicalDataflowID = r.physicalDataflowID WHERE p.physicalSystemID = ?1 ORDER BY 1, 2",
+};
+
+const FlowTables organisationFlowTables{
+    nullptr,
+    "DELETE FROM OrganisationDataflow WHERE organisationSystemID = ?1",
+    "INSERT INTO OrganisationDataflow (parentLocationID, parentLocationName, targetLocationID, "
+    "targetLocationName, pdName, organisationSystemID) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+    "INSERT INTO RelationDataflowOrganisationDataflow (organisationDataflowID, dataflowID) VALUES (?1, ?2)",
+    "SELECT organisationDataflowID, parentLocationID, parentLocationName, targetLocationID, "
+    "targetLocationName, "
+    "pdName FROM OrganisationDataflow WHERE organisationSystemID = ?1 ORDER BY organisationDataflowID",
+    "SELECT r.organisationDataflowID, r.dataflowID FROM RelationDataflowOrganisationDataflow r JOIN "
+    "OrganisationDataflow o ON o.organisationDataflowID = r.organisationDataflowID WHERE "
+    "o.organisationSystemID = ?1 ORDER BY 1, 2",
+};
+
+class RebuildFloor {
+public:
+    RebuildFloor(sqlite3* handle, const FlowTables& tables, qint64 viewpoint, const char* pairs,
+                 const QStringList& all, const char* shown = nullptr)
+        : m_handle(handle), m_viewpoint(viewpoint), m_pairs(handle, pairs, all) {
+        if (shown)
+            m_shown = std::make_unique<Floor>(handle, shown, all);
+        QHash<qint64, int> index;
+        withStatement(tables.storedFlows, [&](sqlite3_stmt* read) {
+            sqlite3_bind_int64(read, 1, viewpoint);
+            while (sqlite3_step(read) == SQLITE_ROW) {
+                index.insert(sqlite3_column_int64(read, 0), int(m_flows.size()));
+                StoredFlow flow;
+                for (int c = 0; c < 5; ++c)
+                    flow.texts[c] = column(read, c + 1);
+                m_flows.push_back(std::move(flow));
+            }
+        });
+        withStatement(tables.storedLinks, [&](sqlite3_stmt* read) {
+            sqlite3_bind_int64(read, 1, viewpoint);
+            while (sqlite3_step(read) == SQLITE_ROW)
+                m_flows[size_t(index.value(sqlite3_column_int64(read, 0)))].dataflows.push_back(
+                    sqlite3_column_int64(read, 1));
+        });
+        if (tables.deleteLinks)
+            m_deleteLinks = prepare(tables.deleteLinks);
+        m_deleteFlows = prepare(tables.deleteFlows);
+        m_insertFlow = prepare(tables.insertFlow);
+        m_insertLink = prepare(tables.insertLink);
+    }
+    ~RebuildFloor() {
+        for (sqlite3_stmt* statement : {m_deleteLinks, m_deleteFlows, m_insertFlow, m_insertLink})
+            sqlite3_finalize(statement);
+    }
+    RebuildFloor(const RebuildFloor&) = delete;
+    RebuildFloor& operator=(const RebuildFloor&) = delete;
+
+    // Returns the number of pairs read.
+    int run() {
+        benchSupport::bareExec(m_handle, "BEGIN IMMEDIATE");
+        for (sqlite3_stmt* statement : {m_deleteLinks, m_deleteFlows}) {
+            if (statement) {
+                sqlite3_bind_int64(statement, 1, m_viewpoint);
+                step(statement);
+            }
+        }
+        const int pairs = m_pairs.run();
+        for (const StoredFlow& flow : m_flows) {
+            for (int c = 0; c < 5; ++c) {
+                if (flow.texts[c].isNull())
+                    sqlite3_bind_null(m_insertFlow, c + 1);
+                else
+                    sqlite3_bind_text(m_insertFlow, c + 1, flow.texts[c].constData(),
+                                      int(flow.texts[c].size()), SQLITE_STATIC);
+            }
+            sqlite3_bind_int64(m_insertFlow, 6, m_viewpoint);
+            step(m_insertFlow);
+            const sqlite3_int64 id = sqlite3_last_insert_rowid(m_handle);
+            for (const qint64 dataflow : flow.dataflows) {
+                sqlite3_bind_int64(m_insertLink, 1, id);
+                sqlite3_bind_int64(m_insertLink, 2, dataflow);
+                step(m_insertLink);
+            }
+        }
+        benchSupport::bareExec(m_handle, "COMMIT");
+        if (m_shown)
+            m_shown->run();
+        return pairs;
+    }
+
+private:
+    struct StoredFlow {
+        QByteArray texts[5]; // the locations and the name; a Null stays null
+        std::vector<qint64> dataflows;
+    };
+
+    static QByteArray column(sqlite3_stmt* read, int c) {
+        if (sqlite3_column_type(read, c) == SQLITE_NULL)
+            return {};
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read, c));
+        return QByteArray(text ? text : "", sqlite3_column_bytes(read, c));
+    }
+    sqlite3_stmt* prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(m_handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
+            SQLITE_OK)
+            throw std::runtime_error(std::string("bare SQLite: ") + sqlite3_errmsg(m_handle) + " in: " + sql);
+        return statement;
+    }
+    template <class F> void withStatement(const char* sql, F&& f) {
+        sqlite3_stmt* statement = prepare(sql);
+        f(statement);
+        sqlite3_finalize(statement);
+    }
+    void step(sqlite3_stmt* statement) {
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(std::string("bare SQLite: ") + sqlite3_errmsg(m_handle));
+    }
+
+    sqlite3* m_handle;
+    qint64 m_viewpoint;
+    Floor m_pairs;
+    std::unique_ptr<Floor> m_shown;
+    std::vector<StoredFlow> m_flows;
+    sqlite3_stmt* m_deleteLinks = nullptr;
+    sqlite3_stmt* m_deleteFlows = nullptr;
+    sqlite3_stmt* m_insertFlow = nullptr;
+    sqlite3_stmt* m_insertLink = nullptr;
+};
+
 // The base Viewpoint's Functions and Data Stores with their names: the Duplicates step's lists.
 const char* const duplicatesFloor =
     "SELECT r.functionID, f.name FROM RelationArchitectureFunction r LEFT JOIN Function f ON f.functionID "
@@ -331,6 +486,7 @@ struct Opening {
     std::function<void()> open; // instance()->initForm()
     QString windowName;
     QByteArray floor;
+    const FlowTables* rebuilds = nullptr; // a naming window, whose floor rebuilds its flows
 };
 
 QList<Opening> openings() {
@@ -347,7 +503,7 @@ QList<Opening> openings() {
         {QStringLiteral("PassAllocModules"), [] { frmOvwAllocModules::instance()->initForm(); },
          frmOvwAllocModules::windowName(), moduleAllocationFloor},
         {QStringLiteral("PassDataflows"), [] { frmPassNamingPhysDF::instance()->initForm(); },
-         frmPassNamingPhysDF::windowName(), physicalRebuildFloor},
+         frmPassNamingPhysDF::windowName(), physicalRebuildFloor, &physicalFlowTables},
         {QStringLiteral("OrgOrganisations"), [] { frmOrgDefineOrganisations::instance()->initForm(); },
          frmOrgDefineOrganisations::windowName(),
          "SELECT organisationID, organisationSystemID, name, additionalComments FROM Organisation WHERE "
@@ -357,7 +513,7 @@ QList<Opening> openings() {
         {QStringLiteral("OrgDuplicates"), [] { frmOrgAllocateDuplicates::instance()->initForm(); },
          frmOrgAllocateDuplicates::windowName(), duplicatesFloor},
         {QStringLiteral("OrgDataflows"), [] { frmOrgNamingOrgDF::instance()->initForm(); },
-         frmOrgNamingOrgDF::windowName(), organisationRebuildFloor},
+         frmOrgNamingOrgDF::windowName(), organisationRebuildFloor, &organisationFlowTables},
     };
 }
 
@@ -372,28 +528,35 @@ viewpointWizardWindow* openWizardWindow(const QString& name) {
 }
 
 void registerOpening(const Opening& o, const Scale* scale) {
-    benchSupport::registerBenchmark(scale->name + u'/' + o.subject + QStringLiteral("/open.window"),
-                                    iterationsFor(*scale, 5, 15), [=](benchmark::State& state) {
-                                        const Viewpoints v = viewpointsOf(*scale);
-                                        const QStringList p = params(v);
-                                        Floor floor(scale->bare, o.floor.constData(), p);
-                                        Measure m(state, scale->name, o.subject,
-                                                  QStringLiteral("open.window"), Kind::Action);
-                                        for (auto _ : state) {
-                                            makeCurrent(*scale, v);
-                                            closeWizardWindows();
-                                            m.action([&] {
-                                                o.open();
-                                                untilIdle();
-                                            });
-                                            if (!openWizardWindow(o.windowName)) {
-                                                state.SkipWithError("the window did not open");
-                                                return;
-                                            }
-                                            m.floor([&] { return floor.run(); });
-                                        }
-                                        closeWizardWindows();
-                                    });
+    benchSupport::registerBenchmark(
+        scale->name + u'/' + o.subject + QStringLiteral("/open.window"), iterationsFor(*scale, 5, 15),
+        [=](benchmark::State& state) {
+            const Viewpoints v = viewpointsOf(*scale);
+            const QStringList p = params(v);
+            Floor read(scale->bare, o.floor.constData(), p);
+            std::unique_ptr<RebuildFloor> rebuild;
+            if (o.rebuilds)
+                rebuild = std::make_unique<RebuildFloor>(
+                    scale->bare, *o.rebuilds, o.rebuilds == &physicalFlowTables ? v.pass : v.org,
+                    o.floor.constData(), p,
+                    o.rebuilds == &physicalFlowTables ? physicalFlowsFloor : organisationFlowsFloor);
+            auto floor = [&] { return rebuild ? rebuild->run() : read.run(); };
+            Measure m(state, scale->name, o.subject, QStringLiteral("open.window"), Kind::Action);
+            for (auto _ : state) {
+                makeCurrent(*scale, v);
+                closeWizardWindows();
+                m.action([&] {
+                    o.open();
+                    untilIdle();
+                });
+                if (!openWizardWindow(o.windowName)) {
+                    state.SkipWithError("the window did not open");
+                    return;
+                }
+                m.floor(floor);
+            }
+            closeWizardWindows();
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -662,27 +825,27 @@ void registerLogic(const Scale* scale) {
             });
     }
     // The rebuilds as the flow-naming steps run them: rebuilt and named as one change.
-    benchSupport::registerBenchmark(prefix + QStringLiteral("PassDataflows/rebuild.logic"),
-                                    iterationsFor(*scale, 5, 15), [=](benchmark::State& state) {
-                                        const Viewpoints v = viewpointsOf(*scale);
-                                        const QStringList p = params(v);
-                                        makeCurrent(*scale, v);
-                                        Floor floor(scale->bare, physicalRebuildFloor, p);
-                                        Measure m(state, scale->name, QStringLiteral("PassDataflows"),
-                                                  QStringLiteral("rebuild.logic"), Kind::Logic);
-                                        for (auto _ : state) {
-                                            m.action(
-                                                [&] { physicalDataflows::refreshPhysicalDataflows(v.pass); });
-                                            m.floor([&] { return floor.run(); });
-                                        }
-                                    });
+    benchSupport::registerBenchmark(
+        prefix + QStringLiteral("PassDataflows/rebuild.logic"), iterationsFor(*scale, 5, 15),
+        [=](benchmark::State& state) {
+            const Viewpoints v = viewpointsOf(*scale);
+            const QStringList p = params(v);
+            makeCurrent(*scale, v);
+            RebuildFloor floor(scale->bare, physicalFlowTables, v.pass, physicalRebuildFloor, p);
+            Measure m(state, scale->name, QStringLiteral("PassDataflows"), QStringLiteral("rebuild.logic"),
+                      Kind::Logic);
+            for (auto _ : state) {
+                m.action([&] { physicalDataflows::refreshPhysicalDataflows(v.pass); });
+                m.floor([&] { return floor.run(); });
+            }
+        });
     benchSupport::registerBenchmark(
         prefix + QStringLiteral("OrgDataflows/rebuild.logic"), iterationsFor(*scale, 5, 15),
         [=](benchmark::State& state) {
             const Viewpoints v = viewpointsOf(*scale);
             const QStringList p = params(v);
             makeCurrent(*scale, v);
-            Floor floor(scale->bare, organisationRebuildFloor, p);
+            RebuildFloor floor(scale->bare, organisationFlowTables, v.org, organisationRebuildFloor, p);
             Measure m(state, scale->name, QStringLiteral("OrgDataflows"), QStringLiteral("rebuild.logic"),
                       Kind::Logic);
             for (auto _ : state) {

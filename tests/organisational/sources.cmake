@@ -2,6 +2,7 @@
 list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/flows/organisationDataflows_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/flows/sampleOrganisationDataflows_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/flows/orgPairingAgreement_test.cpp
 )
 list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/duplicates/orgDuplicates_test.cpp

@@ -18,6 +18,7 @@ list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
 list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/flows/physicalDataflows_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/flows/samplePhysicalDataflows_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/flows/pairingAgreement_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/flows/namingWindow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/flows/flowsUnderFaults_test.cpp
 )

@@ -14,11 +14,30 @@
 -- - each location carries its Module's, Sub-system's, Terminator's or Actor's name of the moment;
 --   two locations of one name give a flow that is stored and never named or shown;
 -- - qryAppendPDFRelation links each flow to every Data Flow that it carries.
--- The flows are added in the order of their location names, which the naming then follows. The
--- grouping and the order are one sort.
+-- The flows are added in the order of their location names, then identifiers, which the naming then
+-- follows. The traffic's pairs of places are told apart first, which the engine does without
+-- sorting; their locations' ranks (case-free, as the tables compare the texts) are then grouped and
+-- ordered in one sort, and the names and identifiers looked up once per flow.
+WITH pair AS (
+    SELECT DISTINCT parentPlace, targetPlace FROM qryPDFPairing
+),
+place AS MATERIALIZED (
+    SELECT place, locationID, locationName, dense_rank() OVER (ORDER BY locationID) AS idRank,
+           dense_rank() OVER (ORDER BY locationName) AS nameRank
+    FROM qryPDFLocation
+),
+flow AS (
+    SELECT pair.parentPlace, pair.targetPlace
+    FROM pair
+    CROSS JOIN place AS source ON source.place = pair.parentPlace
+    CROSS JOIN place AS destination ON destination.place = pair.targetPlace
+    GROUP BY source.nameRank, destination.nameRank, source.idRank, destination.idRank
+    ORDER BY source.nameRank, destination.nameRank, source.idRank, destination.idRank
+)
 INSERT INTO PhysicalDataflow (parentLocationID, parentLocationName, targetLocationID, targetLocationName,
                               physicalSystemID)
-SELECT parentLocationID, parentLocationName, targetLocationID, targetLocationName, {Physical System ID}
-FROM qryPDFPairing
-GROUP BY parentLocationName, targetLocationName, parentLocationID, targetLocationID
-ORDER BY parentLocationName, targetLocationName, parentLocationID, targetLocationID
+SELECT source.locationID, source.locationName, destination.locationID, destination.locationName,
+       {Physical System ID}
+FROM flow
+CROSS JOIN place AS source ON source.place = flow.parentPlace
+CROSS JOIN place AS destination ON destination.place = flow.targetPlace

@@ -16,6 +16,11 @@ const QString kNameSize = QStringLiteral("Location Name Size");
 // The derivation as common table expressions, so that each statement carries it whole and nothing
 // is stored in the database for it:
 // - chosenFlow: the Data Flows selected in the Viewpoint's base Functional Viewpoint;
+// - place: every location (the Viewpoint's Organisations, every Actor and Terminator) as a whole
+//   number (its table and row), with the ranks among all locations of its identifier, of its name,
+//   and of its name cut to the column's size, the last both exactly and case-free. Locations of
+//   equal rank are those that the texts would group together, so the statements below group, order
+//   and join on these numbers instead of comparing the texts for every Data Flow;
 // - endAt: where a Data Flow's end stands, each location once per end: every Organisation of the
 //   Viewpoint to which the element is allocated (inside), the Actor or the Terminator of that
 //   identifier (outside);
@@ -25,8 +30,7 @@ const QString kNameSize = QStringLiteral("Location Name Size");
 //   both pairings (inside and outside are kept apart for it).
 // A Data Flow's end is matched on its identifier alone; an end with no location gives nothing. The
 // locations are told apart before the flows are joined to them, so no joined row comes twice, and
-// the flows drive the join (CROSS JOIN keeps that order): far less work than sorting out the
-// joined rows. The pairing is worked out once per statement (MATERIALIZED).
+// the flows drive the join (CROSS JOIN keeps that order).
 QString derivation() {
     const QString chosenFlow = QStringLiteral(
         "chosenFlow AS (SELECT Dataflow.dataflowID, Dataflow.parentID, Dataflow.targetID "
@@ -37,30 +41,43 @@ QString derivation() {
         "ON RelationArchitectureDataflow.architectureSubsetID = ArchitectureSubset.architectureSubsetID "
         "INNER JOIN Dataflow ON Dataflow.dataflowID = RelationArchitectureDataflow.dataflowID "
         "WHERE OrganisationSystem.organisationSystemID = {Organisation System ID})");
-    const QString endAt =
-        QStringLiteral("endAt (elementID, locationID, locationName, inside, outside) AS ("
-                       "SELECT elementID, locationID, locationName, MAX(inside), MAX(1 - inside) FROM ("
-                       "SELECT RelationOrganisationElement.elementID AS elementID, "
-                       "Organisation.organisationID AS locationID, "
-                       "Organisation.name AS locationName, 1 AS inside FROM Organisation "
-                       "INNER JOIN RelationOrganisationElement "
-                       "ON RelationOrganisationElement.organisationID = Organisation.organisationID "
+    const QString place =
+        QStringLiteral("location (place, locationID, locationName, storedName) AS ("
+                       "SELECT Organisation.rowid * 3, Organisation.organisationID, Organisation.name, "
+                       "NULLIF(substr(Organisation.name, 1, {Location Name Size}), '') FROM Organisation "
                        "WHERE Organisation.organisationSystemID = {Organisation System ID} "
-                       "UNION ALL SELECT Actor.actorID, Actor.actorID, Actor.name, 0 FROM Actor "
-                       "UNION ALL SELECT Terminator.terminatorID, Terminator.terminatorID, Terminator.name, "
-                       "0 FROM Terminator) "
-                       "GROUP BY elementID, locationID, locationName)");
+                       "UNION ALL SELECT Actor.rowid * 3 + 1, Actor.actorID, Actor.name, "
+                       "NULLIF(substr(Actor.name, 1, {Location Name Size}), '') FROM Actor "
+                       "UNION ALL SELECT Terminator.rowid * 3 + 2, Terminator.terminatorID, Terminator.name, "
+                       "NULLIF(substr(Terminator.name, 1, {Location Name Size}), '') FROM Terminator), "
+                       "place AS MATERIALIZED (SELECT place, "
+                       "dense_rank() OVER (ORDER BY locationID COLLATE NOCASE) AS idRank, "
+                       "dense_rank() OVER (ORDER BY locationName COLLATE NOCASE) AS nameRank, "
+                       "dense_rank() OVER (ORDER BY storedName COLLATE BINARY) AS storedRank, "
+                       "dense_rank() OVER (ORDER BY storedName COLLATE NOCASE) AS orderRank FROM location)");
+    const QString endAt = QStringLiteral(
+        "endAt AS (SELECT standing.elementID AS elementID, MIN(place.place) AS place, "
+        "place.idRank AS idRank, MAX(standing.inside) AS inside, MAX(1 - standing.inside) AS outside FROM ("
+        "SELECT RelationOrganisationElement.elementID AS elementID, Organisation.rowid * 3 AS place, "
+        "1 AS inside FROM Organisation "
+        "INNER JOIN RelationOrganisationElement "
+        "ON RelationOrganisationElement.organisationID = Organisation.organisationID "
+        "WHERE Organisation.organisationSystemID = {Organisation System ID} "
+        "UNION ALL SELECT Actor.actorID, Actor.rowid * 3 + 1, 0 FROM Actor "
+        "UNION ALL SELECT Terminator.terminatorID, Terminator.rowid * 3 + 2, 0 FROM Terminator) AS standing "
+        "CROSS JOIN place ON place.place = standing.place "
+        "GROUP BY standing.elementID, place.idRank, place.nameRank)");
     const QString pairing = QStringLiteral(
-        "pairing (sourceID, sourceName, targetID, targetName, dataflowID) AS MATERIALIZED ("
-        "SELECT source.locationID, source.locationName, target.locationID, target.locationName, "
-        "chosenFlow.dataflowID FROM chosenFlow "
+        "pairing AS (SELECT source.place AS sourcePlace, source.idRank AS sourceIdRank, "
+        "target.place AS targetPlace, target.idRank AS targetIdRank, chosenFlow.dataflowID AS dataflowID "
+        "FROM chosenFlow "
         "CROSS JOIN endAt AS source ON source.elementID = chosenFlow.parentID "
         "INNER JOIN endAt AS target ON target.elementID = chosenFlow.targetID "
         "WHERE (source.inside = 1 OR target.inside = 1) "
-        "AND (source.locationID <> target.locationID OR (source.inside = 1 AND target.outside = 1) "
+        "AND (source.idRank <> target.idRank OR (source.inside = 1 AND target.outside = 1) "
         "OR (source.outside = 1 AND target.inside = 1)))");
-    return QStringLiteral("WITH ") + chosenFlow + QStringLiteral(", ") + endAt + QStringLiteral(", ") +
-           pairing + u' ';
+    return QStringLiteral("WITH ") + chosenFlow + QStringLiteral(", ") + place + QStringLiteral(", ") +
+           endAt + QStringLiteral(", ") + pairing + u' ';
 }
 
 db::NamedParams parameters(qint64 organisationSystemID) {
@@ -106,33 +123,50 @@ void rebuildOrganisationDataflows(qint64 organisationSystemID) {
     // The links of the old flows go with them (relationDataflowOrganisationDataflowRelationship).
     db.execute(QStringLiteral("DELETE FROM OrganisationDataflow WHERE organisationSystemID = ?"),
                {organisationSystemID});
-    // One flow per distinct ordered pair of locations. The names are cut to the column's size; the
-    // flows are numbered in the order of their location names, which the naming then follows. An
-    // empty reference name is stored as Null: the Organisational tables take no empty text.
+    // One flow per distinct ordered pair of locations (identifier and stored name at each end). The
+    // names are cut to the column's size; the flows are numbered in the order of their location names,
+    // case-free, then identifiers, which the naming then follows. The traffic's pairs of places are
+    // told apart first, which the engine does without sorting; their ranks are then grouped and
+    // ordered in one sort, and the texts looked up once per flow. An empty reference name is stored as
+    // Null: the Organisational tables take no empty text.
+    db.execute(derivation() +
+                   QStringLiteral(
+                       ", pair AS (SELECT DISTINCT sourcePlace, targetPlace FROM pairing), "
+                       "flow AS (SELECT pair.sourcePlace, pair.targetPlace FROM pair "
+                       "CROSS JOIN place AS source ON source.place = pair.sourcePlace "
+                       "CROSS JOIN place AS target ON target.place = pair.targetPlace "
+                       "GROUP BY source.orderRank, target.orderRank, source.idRank, target.idRank, "
+                       "source.storedRank, target.storedRank ORDER BY source.orderRank, target.orderRank, "
+                       "source.idRank, target.idRank, source.storedRank, target.storedRank), "
+                       "stored AS MATERIALIZED (SELECT place, locationID, storedName FROM location) "
+                       "INSERT INTO OrganisationDataflow (parentLocationID, parentLocationName, "
+                       "targetLocationID, targetLocationName, organisationSystemID) "
+                       "SELECT source.locationID, source.storedName, target.locationID, target.storedName, "
+                       "{Organisation System ID} FROM flow "
+                       "CROSS JOIN stored AS source ON source.place = flow.sourcePlace "
+                       "CROSS JOIN stored AS target ON target.place = flow.targetPlace"),
+               parameters(organisationSystemID));
+    // Each Data Flow is linked to every flow between one of its source and one of its destination
+    // locations, told by identifier; the old flows are gone, so these are exactly the new ones, found
+    // by the ranks of their locations' identifiers.
     db.execute(
         derivation() +
             QStringLiteral(
-                "INSERT INTO OrganisationDataflow (parentLocationID, parentLocationName, "
-                "targetLocationID, targetLocationName, organisationSystemID) "
-                "SELECT sourceID, NULLIF(substr(sourceName, 1, {Location Name Size}), ''), targetID, "
-                "NULLIF(substr(targetName, 1, {Location Name Size}), ''), {Organisation System ID} "
-                "FROM pairing GROUP BY sourceID, NULLIF(substr(sourceName, 1, {Location Name Size}), ''), "
-                "targetID, NULLIF(substr(targetName, 1, {Location Name Size}), '') "
-                "ORDER BY NULLIF(substr(sourceName, 1, {Location Name Size}), '') COLLATE NOCASE, "
-                "NULLIF(substr(targetName, 1, {Location Name Size}), '') COLLATE NOCASE, sourceID, targetID"),
-        parameters(organisationSystemID));
-    // Each Data Flow is linked to every flow between one of its source and one of its destination
-    // locations; the old flows are gone, so these are exactly the new ones.
-    db.execute(
-        derivation() +
-            QStringLiteral("INSERT INTO RelationDataflowOrganisationDataflow (organisationDataflowID, "
-                           "dataflowID) SELECT OrganisationDataflow.organisationDataflowID, "
-                           "pairing.dataflowID FROM OrganisationDataflow CROSS JOIN pairing "
-                           "ON pairing.sourceID = OrganisationDataflow.parentLocationID "
-                           "AND pairing.targetID = OrganisationDataflow.targetLocationID "
-                           "WHERE OrganisationDataflow.organisationSystemID = {Organisation System ID} "
-                           "GROUP BY OrganisationDataflow.organisationDataflowID, pairing.dataflowID "
-                           "ORDER BY OrganisationDataflow.organisationDataflowID, pairing.dataflowID"),
+                ", locationRank AS MATERIALIZED (SELECT locationID, "
+                "dense_rank() OVER (ORDER BY locationID COLLATE NOCASE) AS idRank FROM location), "
+                "newFlow AS MATERIALIZED (SELECT OrganisationDataflow.organisationDataflowID AS flowID, "
+                "parentRank.idRank AS parentIdRank, targetRank.idRank AS targetIdRank "
+                "FROM OrganisationDataflow "
+                "INNER JOIN locationRank AS parentRank "
+                "ON parentRank.locationID = OrganisationDataflow.parentLocationID "
+                "INNER JOIN locationRank AS targetRank "
+                "ON targetRank.locationID = OrganisationDataflow.targetLocationID "
+                "WHERE OrganisationDataflow.organisationSystemID = {Organisation System ID}) "
+                "INSERT INTO RelationDataflowOrganisationDataflow (organisationDataflowID, dataflowID) "
+                "SELECT newFlow.flowID, pairing.dataflowID FROM pairing CROSS JOIN newFlow "
+                "ON newFlow.parentIdRank = pairing.sourceIdRank "
+                "AND newFlow.targetIdRank = pairing.targetIdRank "
+                "GROUP BY newFlow.flowID, pairing.dataflowID ORDER BY newFlow.flowID, pairing.dataflowID"),
         parameters(organisationSystemID));
     transaction.commit();
 }
