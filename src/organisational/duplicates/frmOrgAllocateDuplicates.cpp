@@ -10,7 +10,6 @@ duplicatesDesign design() {
     d.caption = QStringLiteral("Sub-set Organisational Viewpoint");
     d.kind = ViewpointKind::Organisational;
     d.helpTopic = QStringLiteral("o_dup");
-    d.helpFontFamily = QStringLiteral("Arial Narrow");
     d.allocationWindow = QStringLiteral("frmOrgAllocToOrganisations");
     d.baseViewpoint = [] { return lookups::getArchitectureSubsetIDOfOrganisationSystem(-1); };
     return d;

@@ -10,7 +10,6 @@ duplicatesDesign design() {
     d.caption = QStringLiteral("Sub-set Physical Viewpoint");
     d.kind = ViewpointKind::Physical;
     d.helpTopic = QStringLiteral("p_dup");
-    d.helpFontFamily = QStringLiteral("Arial");
     d.allocationWindow = QStringLiteral("frmPassOvwAllocSubSys");
     d.baseViewpoint = [] { return lookups::getArchitectureSubsetIDOfPhysicalSystem(-1); };
     return d;

@@ -20,12 +20,6 @@ using duplicatesLayout::Column;
 
 namespace {
 
-QFont fontOf(const QString& family, double points) {
-    QFont font(family);
-    font.setPointSizeF(points);
-    return font;
-}
-
 Column columnOf(ElementKind kind) {
     return kind == ElementKind::Function ? Column::Functions : Column::Datastores;
 }
@@ -73,7 +67,6 @@ QListWidget* duplicatesWindow::addList(const QString& name, const QString& label
 void duplicatesWindow::buildControls() {
     addSubtitle(QStringLiteral(" Duplication of Functions and Datastores"));
     QPushButton* cmdHelp = addButton(QStringLiteral("cmdHelp"), QStringLiteral("?"));
-    cmdHelp->setFont(fontOf(m_design.helpFontFamily, 8.25));
     m_functionList = addList(QStringLiteral("FunctionList"), QStringLiteral("FunctionListLab"),
                              QStringLiteral("Available Functions To Duplicate:"));
     m_datastoreList = addList(QStringLiteral("DatastoreList"), QStringLiteral("DatastoreListLab"),
@@ -84,7 +77,6 @@ void duplicatesWindow::buildControls() {
     suffixLabel->setObjectName(QStringLiteral("NewSuffixLab"));
     m_newSuffix = new QLineEdit(client());
     m_newSuffix->setObjectName(QStringLiteral("NewSuffix"));
-    m_newSuffix->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25));
     m_newSuffixButton = addButton(QStringLiteral("NewSuffixButton"), QStringLiteral("Add"));
     auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), client());
     descriptionLabel->setObjectName(QStringLiteral("DescriptionLab"));

@@ -20,7 +20,6 @@ struct duplicatesDesign {
     QString caption;
     ViewpointKind kind = ViewpointKind::Physical;
     QString helpTopic;
-    QString helpFontFamily; // of the "?" button
     QString allocationWindow;
     // The base Functional Viewpoint of the current Viewpoint; empty when its row is missing.
     std::function<QString()> baseViewpoint;

@@ -22,6 +22,19 @@ constexpr int kRowHeight = 315;
 constexpr int kButtonHeight = 350;
 constexpr int kSecondRowTop = 570;
 
+// A name longer than its box shows its beginning, as it does in the grid it came from. The box that
+// takes the focus has its text selected, so that typing replaces it; the selection runs backwards,
+// which keeps the cursor, and the view, at the start.
+void showFromStart(QLineEdit* box, bool selected) {
+    if (!box)
+        return;
+    const int length = int(box->text().size());
+    if (selected && length > 0)
+        box->setSelection(length, -length);
+    else
+        box->setCursorPosition(0);
+}
+
 } // namespace
 
 modalEditDialog::modalEditDialog(const Design& design, QWidget* owner) : QDialog(owner), m_design(design) {
@@ -88,6 +101,9 @@ bool modalEditDialog::showModally() {
     // Long names of Sub-systems, Modules and Organisations are read whole in the open list.
     look::widenOpenList(m_list);
     membersToControls();
+    QLineEdit* focused = m_design.nameEditable ? m_txtName : m_list->lineEdit();
+    for (QLineEdit* box : {m_txtName, m_list->lineEdit()})
+        showFromStart(box, box == focused);
     if (m_design.nameEditable)
         m_txtName->setFocus();
     else

@@ -7,6 +7,7 @@
 #include "organisational/allocation/organisationAllocation.h"
 #include "organisational/duplicates/frmOrgAllocateDuplicates.h"
 #include "organisational/flows/organisationDataflows.h"
+#include "platform/look.h"
 #include "viewpointWizard/allocation/allocationStep.h"
 
 #include <algorithm>
@@ -59,7 +60,9 @@ TEST_F(OrgDuplicatesTest, TheDesignIsConfiguredForTheOrganisationalViewpoint) {
     EXPECT_EQ(step->windowTitle(), QStringLiteral("Sub-set Organisational Viewpoint"));
     EXPECT_EQ(control<QLabel>(step, "lblSubTitle")->text(),
               QStringLiteral(" Duplication of Functions and Datastores"));
-    EXPECT_EQ(control<QPushButton>(step, "cmdHelp")->font().family(), QStringLiteral("Arial Narrow"));
+    // Its "?" and its suffix box take the fonts of their kind, as in the Physical step.
+    EXPECT_EQ(control<QPushButton>(step, "cmdHelp")->font(), control<QPushButton>(step, "btnSubmit")->font());
+    EXPECT_EQ(control<QLineEdit>(step, "NewSuffix")->font(), look::arial(8.25));
     QListWidget* functions = list(step, "FunctionList");
     EXPECT_EQ(functions->count(), 29);
     EXPECT_EQ(rowOf(functions, QStringLiteral("4.1.2/p")), rowOf(functions, QStringLiteral("4.1.2")) + 1);

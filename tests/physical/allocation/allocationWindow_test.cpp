@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 using physicalTest::column;
@@ -291,6 +292,37 @@ TEST_P(AllocationWindow, TheOpenListIsAsWideAsItsLongestName) {
     EXPECT_GT(textWidth, designedWidth);
     EXPECT_EQ(widthAfterwards, designedWidth);
     EXPECT_GT(openWidth, textWidth);
+}
+
+TEST_P(AllocationWindow, ALongNameInTheListBoxShowsItsBeginning) {
+    const QString longName = QStringLiteral("Information and guidance centre with a long descriptive name");
+    addLocation(QStringLiteral("L"), longName);
+    allocateHere(QStringLiteral("1.2.1"), QStringLiteral("L"));
+    QMdiSubWindow* step = open();
+    QTableWidget* grid = functions(step);
+    const int row = column(grid, 1).indexOf(longName);
+    ASSERT_GE(row, 0);
+    clickRow(grid, row);
+    QString shown;
+    int designedWidth = 0;
+    int textWidth = 0;
+    int cursor = -1;
+    QString selected;
+    whenDialogShows([&](QDialog& dialog) {
+        auto* list = dialog.findChild<QComboBox*>();
+        shown = list->currentText();
+        designedWidth = list->lineEdit()->width();
+        textWidth = list->lineEdit()->fontMetrics().horizontalAdvance(longName);
+        cursor = list->lineEdit()->cursorPosition();
+        selected = list->lineEdit()->selectedText();
+        dialog.reject();
+    });
+    click(step, "btnModify");
+    ASSERT_EQ(shown, longName);
+    EXPECT_GT(textWidth, designedWidth);
+    EXPECT_EQ(cursor, 0);
+    // The list takes the focus with its text selected, so that typing replaces it.
+    EXPECT_EQ(selected, longName);
 }
 
 TEST_P(AllocationWindow, TheKeysCopyCutPasteAndDeleteAcrossBothGrids) {

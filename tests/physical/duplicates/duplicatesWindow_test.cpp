@@ -6,7 +6,9 @@
 #include "data/help.h"
 #include "physical/allocation/frmPassOvwAllocSubSys.h"
 #include "physical/duplicates/frmPassAllocateDuplicates.h"
+#include "platform/look.h"
 
+#include <QPlainTextEdit>
 #include <QTableWidget>
 
 using duplicatesTest::DuplicatesWindowTest;
@@ -67,6 +69,17 @@ TEST_F(PassDuplicatesWindowTest, OpeningListsTheBaseViewpointsElementsWithNothin
     EXPECT_TRUE(functions->hasFocus());
     EXPECT_EQ(leftOf(step->widget(), "NewSuffixLab"), functions->x());
     expectNoMessage();
+}
+
+TEST_F(PassDuplicatesWindowTest, TheSuffixBoxAndTheHelpButtonTakeTheFontOfTheirKind) {
+    QMdiSubWindow* step = open();
+    ASSERT_NE(step, nullptr);
+    // The suffix box reads as every other text box of the program, the "?" as the other buttons.
+    const QFont program = look::arial(8.25);
+    EXPECT_EQ(control<QLineEdit>(step, "NewSuffix")->font(), program);
+    EXPECT_EQ(control<QPlainTextEdit>(step, "Description")->font(), program);
+    EXPECT_EQ(control<QPushButton>(step, "cmdHelp")->font(), control<QPushButton>(step, "btnSubmit")->font());
+    EXPECT_EQ(control<QPushButton>(step, "NewSuffixButton")->font(), program);
 }
 
 TEST_F(PassDuplicatesWindowTest, AFunctionIsCopiedWithTwoOfItsFlowsAndTheAllocationStepListsTheCopy) {

@@ -171,6 +171,35 @@ TEST_F(SubSystemsWindowTest, ModifyWritesExactlyTheTextsOfTheDialogToTheRowItCar
     expectNoMessage();
 }
 
+TEST_F(SubSystemsWindowTest, ANameLongerThanItsBoxShowsItsBeginningSelectedInTheDialog) {
+    const QString name = QStringLiteral("Regional travel information centre and its standby site");
+    const QString location = QStringLiteral("Centre of the region, second floor of the control building");
+    addSubSystem(QStringLiteral("SubL"), viewpoint, name, location);
+    QMdiSubWindow* step = open();
+    grid(step)->setCurrentCell(0, Name);
+    int nameBoxWidth = 0;
+    int nameTextWidth = 0;
+    int nameCursor = -1;
+    QString nameSelected;
+    int listCursor = -1;
+    whenDialogShows([&](QDialog& dialog) {
+        auto* txtName = dialog.findChild<QLineEdit*>(QStringLiteral("txtName"));
+        auto* list = dialog.findChild<QComboBox*>();
+        nameBoxWidth = txtName->width();
+        nameTextWidth = txtName->fontMetrics().horizontalAdvance(name);
+        nameCursor = txtName->cursorPosition();
+        nameSelected = txtName->selectedText();
+        listCursor = list->lineEdit()->cursorPosition();
+        dialog.reject();
+    });
+    click(step, "btnModify");
+    EXPECT_GT(nameTextWidth, nameBoxWidth);
+    // The beginning is in view, and typing still replaces the whole name.
+    EXPECT_EQ(nameCursor, 0);
+    EXPECT_EQ(nameSelected, name);
+    EXPECT_EQ(listCursor, 0);
+}
+
 TEST_F(SubSystemsWindowTest, TheLocationListShowsEachLocationOnceWithoutItsTrailingBlanks) {
     addSubSystem(QStringLiteral("Sub1"), viewpoint, QStringLiteral("a"), QStringLiteral("Yard "));
     addSubSystem(QStringLiteral("Sub2"), viewpoint, QStringLiteral("b"), QStringLiteral("Yard"));
