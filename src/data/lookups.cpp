@@ -204,6 +204,25 @@ QString getDatastoreDescription(const QString& datastoreID) {
         {datastoreID}, RecordsetType::ForwardOnly, QStringLiteral("description"));
 }
 
+QString elementDescription(bool datastore, const QString& elementId) {
+    const QString table = datastore ? QStringLiteral("Datastore") : QStringLiteral("Function");
+    const QString field = datastore ? QStringLiteral("datastoreID") : QStringLiteral("functionID");
+    db::Recordset rs = database().openRecordset(QStringLiteral("SELECT ") + field +
+                                                    QStringLiteral(" AS id, name, description FROM ") + table +
+                                                    QStringLiteral(" WHERE ") + field + QStringLiteral(" = ?"),
+                                                RecordsetType::ForwardOnly, {elementId});
+    QString text;
+    if (!rs.eof()) {
+        QString id = rs.text(QStringLiteral("id"));
+        if (datastore)
+            id = u'D' + id.mid(1);
+        text = id + QStringLiteral(": ") + rs.text(QStringLiteral("name")) + QStringLiteral(" - ") +
+               rs.text(QStringLiteral("description"));
+    }
+    rs.close();
+    return text;
+}
+
 QString lookUpArchitectureSubsetID(const QString& name) {
     return firstValue(QStringLiteral("SELECT architectureSubsetID FROM ArchitectureSubset WHERE name = ?"),
                       {name}, RecordsetType::Dynaset, QStringLiteral("architectureSubsetID"));

@@ -43,6 +43,9 @@ QString getFunctionName(const QString& functionID);
 QString getFunctionDescription(const QString& functionID);
 QString getDatastoreName(const QString& datastoreID);
 QString getDatastoreDescription(const QString& datastoreID);
+// The description box's text for a Function or Data Store of the reference: "id: name - description",
+// a Data Store's identifier with its "D" in upper case; the empty text when there is no such element.
+QString elementDescription(bool datastore, const QString& elementId);
 
 // Used by the database export window: the name is taken as given (not trimmed).
 QString lookUpArchitectureSubsetID(const QString& name);

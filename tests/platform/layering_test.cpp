@@ -161,4 +161,48 @@ TEST(Layering, theRichTextKnowsNoFeature) {
     }
 }
 
+TEST(Layering, theSubFoldersOfAFolderIncludeEachOtherWithoutALoop) {
+    // Within a top folder, each sub-folder is a piece: the pieces may build on each other, never
+    // round in a circle, so that each can be read and changed from the ones below it.
+    std::map<std::string, std::set<std::string>> arrows;
+    const auto subFolder = [](const std::string& file) {
+        const std::size_t first = file.find('/');
+        const std::size_t second = file.find('/', first + 1);
+        return second == std::string::npos ? std::string() : file.substr(0, second);
+    };
+    for (const auto& [file, includes] : readIncludes()) {
+        const std::string from = subFolder(file);
+        for (const std::string& included : includes) {
+            const std::string to = subFolder(included);
+            if (!from.empty() && !to.empty() && from != to && topFolder(from) == topFolder(to))
+                arrows[from].insert(to);
+        }
+    }
+    enum class Colour { White, Grey, Black };
+    std::map<std::string, Colour> colour;
+    std::vector<std::string> path;
+    std::vector<std::string> loops;
+    std::function<void(const std::string&)> visit = [&](const std::string& folder) {
+        colour[folder] = Colour::Grey;
+        path.push_back(folder);
+        for (const std::string& next : arrows[folder]) {
+            if (colour[next] == Colour::Grey) {
+                std::string loop;
+                for (auto p = std::find(path.begin(), path.end(), next); p != path.end(); ++p)
+                    loop += *p + " -> ";
+                loops.push_back(loop + next);
+            } else if (colour[next] == Colour::White) {
+                visit(next);
+            }
+        }
+        path.pop_back();
+        colour[folder] = Colour::Black;
+    };
+    for (const auto& [folder, targets] : std::map(arrows)) {
+        if (colour[folder] == Colour::White)
+            visit(folder);
+    }
+    EXPECT_TRUE(loops.empty()) << loops.front();
+}
+
 } // namespace

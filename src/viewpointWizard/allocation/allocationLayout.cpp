@@ -1,6 +1,6 @@
 #include "viewpointWizard/allocation/allocationLayout.h"
 
-#include "viewpointWizard/grid/stepFrame.h"
+#include "viewpointWizard/wizard/stepFrame.h"
 
 namespace allocationLayout {
 

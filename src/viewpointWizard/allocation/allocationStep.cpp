@@ -1,6 +1,7 @@
 #include "viewpointWizard/allocation/allocationStep.h"
 
 #include "data/Database.h"
+#include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
 
@@ -17,16 +18,15 @@ using sharedVars::database;
 struct ElementSource {
     QString table;
     QString field;
-    QString referenceTable;
     tools::DottedVariant order;
 };
 
 ElementSource sourceOf(ElementKind kind) {
     if (kind == ElementKind::Function)
         return {QStringLiteral("RelationArchitectureFunction"), QStringLiteral("functionID"),
-                QStringLiteral("Function"), tools::DottedVariant::Functions};
+                tools::DottedVariant::Functions};
     return {QStringLiteral("RelationArchitectureDatastore"), QStringLiteral("datastoreID"),
-            QStringLiteral("Datastore"), tools::DottedVariant::DatastoresWithLetter};
+            tools::DottedVariant::DatastoresWithLetter};
 }
 
 } // namespace
@@ -240,21 +240,7 @@ void AllocationStep::store(const QString& elementId, const QString& newLocationI
 }
 
 QString AllocationStep::description(ElementKind kind, const QString& elementId) {
-    const ElementSource source = sourceOf(kind);
-    db::Recordset rs = database().openRecordset(
-        QStringLiteral("SELECT ") + source.field + QStringLiteral(" AS id, name, description FROM ") +
-            source.referenceTable + QStringLiteral(" WHERE ") + source.field + QStringLiteral(" = ?"),
-        db::RecordsetType::ForwardOnly, {elementId});
-    QString text;
-    if (!rs.eof()) {
-        QString id = rs.text(QStringLiteral("id"));
-        if (kind == ElementKind::Datastore)
-            id = u'D' + id.mid(1);
-        text = id + QStringLiteral(": ") + rs.text(QStringLiteral("name")) + QStringLiteral(" - ") +
-               rs.text(QStringLiteral("description"));
-    }
-    rs.close();
-    return text;
+    return lookups::elementDescription(kind == ElementKind::Datastore, elementId);
 }
 
 QList<ElementRow> AllocationStep::allRows() const {

@@ -1,6 +1,6 @@
 #include "viewpointWizard/duplicates/duplicatesLayout.h"
 
-#include "viewpointWizard/grid/stepFrame.h"
+#include "viewpointWizard/wizard/stepFrame.h"
 
 namespace duplicatesLayout {
 

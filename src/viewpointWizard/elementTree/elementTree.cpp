@@ -1,9 +1,9 @@
 #include "viewpointWizard/elementTree/elementTree.h"
 
 #include "data/Database.h"
+#include "data/lookups.h"
 #include "data/sharedVars.h"
 #include "data/tools.h"
-#include "viewpointWizard/allocation/allocationStep.h"
 
 #include <QSet>
 
@@ -58,9 +58,7 @@ QList<Root> read(const QString& queryName, qint64 physicalSystemId) {
 }
 
 QString description(const QString& elementId) {
-    const allocation::ElementKind kind =
-        elementId.startsWith(u'D') ? allocation::ElementKind::Datastore : allocation::ElementKind::Function;
-    return allocation::AllocationStep::description(kind, elementId);
+    return lookups::elementDescription(elementId.startsWith(u'D'), elementId);
 }
 
 } // namespace elementTree

@@ -1,6 +1,6 @@
 #include "viewpointWizard/elementTree/treeGridLayout.h"
 
-#include "viewpointWizard/grid/stepFrame.h"
+#include "viewpointWizard/wizard/stepFrame.h"
 
 namespace treeGridLayout {
 

@@ -1,6 +1,6 @@
 #include "viewpointWizard/flows/flowNamingLayout.h"
 
-#include "viewpointWizard/grid/stepFrame.h"
+#include "viewpointWizard/wizard/stepFrame.h"
 
 #include <algorithm>
 

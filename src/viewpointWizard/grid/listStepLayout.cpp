@@ -1,6 +1,6 @@
 #include "viewpointWizard/grid/listStepLayout.h"
 
-#include "viewpointWizard/grid/stepFrame.h"
+#include "viewpointWizard/wizard/stepFrame.h"
 
 #include "platform/controlRects.h"
 
