@@ -1,4 +1,5 @@
-# The tests of the Physical Viewpoint, in the folders of its features.
+# The tests of the Physical Viewpoint, in the folders of its features. What it does as the
+# Organisational kind does, through a shared piece, is tested over both kinds in tests_viewpointWizard.
 list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/passManagement_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/passDialogs_test.cpp

@@ -4,6 +4,7 @@
 list(APPEND TAVIK_TEST_VIEWPOINTWIZARD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/wizard/quitConvention_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/wizard/writesWithoutWindow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/viewpointDialogs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/grid/layout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/allocation/allocationStep_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/allocation/allocationWindow_test.cpp
