@@ -11,13 +11,12 @@ list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/flows/orgNamingWindow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/flows/orgFlowsUnderFaults_test.cpp
 )
-# The first road: New, Open and Delete, the Organisations step, the quit rule of both kinds and the
-# main road on the bundled sample. The Allocation to Organisations window's tests are one table with
-# the Sub-systems' in tests_physical.
+# The first road: the Delete that only this kind has, the Organisations step and the main road on the
+# bundled sample. New, Open and Delete, the quit rule and the Allocation to Organisations window are
+# tested in one table with the Physical kind's in tests_viewpointWizard.
 list(APPEND TAVIK_TEST_ORGANISATIONAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/orgDialogs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/organisations/organisationsWindow_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/quitConvention_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainRoad_test.cpp
 )
 # The New dialog when its base goes elsewhere. The writes of the Organisations and Allocation to

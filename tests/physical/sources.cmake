@@ -1,18 +1,14 @@
-# The tests of the Physical Viewpoint, in the folders of its features.
+# The tests of the Physical Viewpoint, in the folders of its features. What it does as the
+# Organisational kind does, through a shared piece, is tested over both kinds in tests_viewpointWizard.
 list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/passManagement_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/passDialogs_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/grid/layout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/subsystems/subSystemsWindow_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/allocation/allocationStep_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/allocation/allocationWindow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/flows/flowNaming_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/wizard/quitConvention_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainRoad_test.cpp
 )
 list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/duplicates/duplicateCopy_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/duplicates/duplicatesLayout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/duplicates/duplicatesWindow_test.cpp
 )
 list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
@@ -31,10 +27,8 @@ list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
 )
 list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/allocation/allocationUnderFaults_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/duplicates/duplicatesUnderFaults_test.cpp
 )
 # The writes of the dialogs and of the steps under faults, the Organisational kind's with them.
 list(APPEND TAVIK_TEST_PHYSICAL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/wizard/writesUnderFaults_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/wizard/writesWithoutWindow_test.cpp
 )

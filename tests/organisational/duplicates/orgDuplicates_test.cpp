@@ -1,7 +1,7 @@
 // The Organisational Duplicates step: the Physical step's design opened by its own name on the
 // current Organisational Viewpoint, and a copy made there that the Organisational and Physical
 // allocation steps of the same base list, and that the Organisation Data Flows carry once allocated.
-#include "../../physical/duplicates/duplicatesWindowFixture.h"
+#include "../viewpointWizard/duplicates/duplicatesWindowFixture.h"
 
 #include "data/help.h"
 #include "organisational/allocation/organisationAllocation.h"

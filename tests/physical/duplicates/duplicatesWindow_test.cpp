@@ -1,7 +1,7 @@
 // The Physical Duplicates step through its real window: the lists of the base Viewpoint, an element
 // copied with two of its flows, the refusals, a failure part-way, the way back to the allocation
 // step, Quit and help.
-#include "duplicates/duplicatesWindowFixture.h"
+#include "../viewpointWizard/duplicates/duplicatesWindowFixture.h"
 
 #include "data/help.h"
 #include "physical/allocation/frmPassOvwAllocSubSys.h"

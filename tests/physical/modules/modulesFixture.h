@@ -3,7 +3,7 @@
 // The fixture of the Modules steps' tests: helpers that add Modules, allocate elements to them and
 // read the allocations and the tree back, and the Physical window fixture with the real Modules and
 // Allocation to Modules windows and a recording stand-in for the Physical Data Flows step.
-#include "physicalFixture.h"
+#include "../physicalFixture.h"
 
 #include <QTreeWidget>
 

@@ -1,11 +1,11 @@
 // The layout rules of the list and allocation step windows, the list grid's refusals, and the sizing
 // of a wizard window in the real main window.
+#include "../physical/physicalFixture.h"
+#include "physical/subsystems/frmPassOverviewSubSys.h"
+#include "platform/windowTwips.h"
 #include "viewpointWizard/allocation/allocationLayout.h"
 #include "viewpointWizard/grid/listGridTable.h"
 #include "viewpointWizard/grid/listStepLayout.h"
-#include "physical/subsystems/frmPassOverviewSubSys.h"
-#include "physicalFixture.h"
-#include "platform/windowTwips.h"
 
 using physicalTest::PhysicalWindowTest;
 

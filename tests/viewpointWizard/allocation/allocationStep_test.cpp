@@ -1,7 +1,7 @@
 // The allocation to Sub-systems without a window: the grids' rows and order, the labels that tell
 // locations apart, the one write of a change, the typed names and the copy buffer's keys.
+#include "../physical/physicalFixture.h"
 #include "viewpointWizard/allocation/allocationStep.h"
-#include "physicalFixture.h"
 
 using allocation::AllocationStep;
 using allocation::Cell;

@@ -2,10 +2,10 @@
 // makes sure of its Viewpoint in its own transaction, so that a Viewpoint that another instance of
 // the program has deleted meanwhile is never written under, whoever calls. One table over the writes
 // of both kinds.
-#include "faultFixture.h"
-#include "modules/modulesFixture.h"
+#include "../physical/faultFixture.h"
+#include "../physical/modules/modulesFixture.h"
+#include "../physical/physicalFixture.h"
 #include "otherProgram.h"
-#include "physicalFixture.h"
 
 #include "data/connection.h"
 #include "organisational/organisations/organisationsStep.h"

@@ -1,8 +1,8 @@
 // The copies of the Duplicates steps when the database is not theirs alone or cannot grow: another
 // program holding a lock, another instance deleting the Viewpoint (Physical or Organisational) or its
 // base meanwhile, a full disk; and suffixes of every kind of character. Each Add is one transaction.
+#include "../physical/faultFixture.h"
 #include "duplicates/duplicatesWindowFixture.h"
-#include "faultFixture.h"
 #include "otherProgram.h"
 
 #include "organisational/duplicates/frmOrgAllocateDuplicates.h"

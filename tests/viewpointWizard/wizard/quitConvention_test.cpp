@@ -1,7 +1,7 @@
 // The quit rule of the wizard windows of both kinds, one table: Quit and the close box ask the plain
 // quit question; Yes ends the wizard of the window's kind and clears that kind's current Viewpoint
 // only, No keeps the window; the end of the session asks nothing.
-#include "orgFixture.h"
+#include "../organisational/orgFixture.h"
 
 #include "organisational/allocation/frmOrgAllocToOrganisations.h"
 #include "organisational/organisations/frmOrgDefineOrganisations.h"
