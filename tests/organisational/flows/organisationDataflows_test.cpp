@@ -312,6 +312,25 @@ TEST_F(OrganisationDataflowsTest, leftOverQueryDefinitionsNeitherStopNorOutliveA
     EXPECT_EQ(flowsOf(kOrg), expectedFlows());
 }
 
+// The rebuild's own working tables live only inside its change: none is there after a rebuild that
+// was written, nor after one that the engine refused, and the next rebuild makes them afresh.
+TEST_F(OrganisationDataflowsTest, aRebuildLeavesNoWorkingTableWhetherWrittenOrRefused) {
+    const QString tablesLeft = QStringLiteral("SELECT COUNT(*) FROM temp.sqlite_master WHERE type = 'table'");
+    rebuildOrganisationDataflows(kOrg);
+    EXPECT_EQ(count(tablesLeft), 0);
+
+    sql(QStringLiteral("CREATE TRIGGER injectedFailure BEFORE INSERT ON RelationDataflowOrganisationDataflow "
+                       "WHEN NEW.dataflowID = 990006 BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    EXPECT_THROW(rebuildOrganisationDataflows(kOrg), db::Error);
+    EXPECT_EQ(count(tablesLeft), 0);
+    EXPECT_EQ(flowsOf(kOrg), expectedFlows());
+
+    sql(QStringLiteral("DROP TRIGGER injectedFailure"));
+    rebuildOrganisationDataflows(kOrg);
+    EXPECT_EQ(count(tablesLeft), 0);
+    EXPECT_EQ(flowsOf(kOrg), expectedFlows());
+}
+
 TEST_F(OrganisationDataflowsTest, aCopiedElementStandsAtTheOrganisationOfTheCopy) {
     sql(QStringLiteral("INSERT INTO RelationOrganisationElement (elementID, organisationID) VALUES "
                        "('90.1.1/b', 'OrgY')"));
