@@ -96,8 +96,16 @@ void allocationGrid::setCellAt(int row, const allocation::Cell& cell) {
 
 void allocationGrid::removeRowsLike(int row) {
     const allocation::ElementRow kept = rowAt(row);
+    // An element's rows stand together (the grid is filled in the elements' order), so only the rows
+    // beside it can repeat its pair: a paste into a grid of thousands of rows looks at a few.
+    int first = row;
+    while (first > 0 && elementId(first - 1) == kept.elementId)
+        --first;
+    int last = row;
+    while (last + 1 < rowCount() && elementId(last + 1) == kept.elementId)
+        ++last;
     // From the bottom, so that the rows still to be looked at keep their numbers.
-    for (int r = rowCount() - 1; r >= 0; --r) {
+    for (int r = last; r >= first; --r) {
         if (r == row)
             continue;
         const allocation::ElementRow other = rowAt(r);
