@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -100,6 +101,9 @@ public:
     QStringList tableNames() const;
     bool hasTable(const QString& name) const; // without regard to case
     TableDef tableDef(const QString& name) const;
+    // One column of a table as tableDef gives it, read alone (a dialog's check of a text's length asks
+    // for one); none when there is no such table or column.
+    std::optional<Field> fieldDef(const QString& table, const QString& field) const;
     void appendTableDef(const TableDef& table);
     void appendIndex(const QString& table, const Index& index);
     QList<Relation> relations() const;

@@ -227,6 +227,16 @@ TableDef Database::tableDef(const QString& name) const {
     return table;
 }
 
+std::optional<Field> Database::fieldDef(const QString& table, const QString& field) const {
+    requireOpen();
+    Recordset column = const_cast<Database*>(this)->fetch(
+        QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+        {}, {table, field}, RecordsetType::ForwardOnly);
+    if (column.eof())
+        return std::nullopt;
+    return fieldFromDeclaration(column.text(0), column.text(1), column.value(2).toInt() != 0);
+}
+
 Field* TableDef::field(const QString& fieldName) {
     for (Field& f : fields) {
         if (f.name.compare(fieldName, Qt::CaseInsensitive) == 0)

@@ -326,6 +326,21 @@ TEST_F(DatabaseTest, TableDefinitionsKeepTypesSizesAttributesAndIndexes) {
     EXPECT_THROW(database->appendTableDef(TableDef(QStringLiteral("organisation"))), Error);
 }
 
+TEST_F(DatabaseTest, OneColumnIsReadAsTheTableDefinitionReadsIt) {
+    TableDef table(QStringLiteral("Organisation"));
+    table.fields = {Field{QStringLiteral("name"), dbText, 60, 0, true},
+                    Field{QStringLiteral("additionalComments"), dbMemo, 0, 0, false}};
+    database->appendTableDef(table);
+    const std::optional<Field> name = database->fieldDef(QStringLiteral("ORGANISATION"), QStringLiteral("Name"));
+    ASSERT_TRUE(name.has_value());
+    EXPECT_EQ(name->type, dbText);
+    EXPECT_EQ(name->size, 60);
+    EXPECT_TRUE(name->required);
+    EXPECT_EQ(database->fieldDef(QStringLiteral("Organisation"), QStringLiteral("additionalComments"))->type, dbMemo);
+    EXPECT_FALSE(database->fieldDef(QStringLiteral("Organisation"), QStringLiteral("level")).has_value());
+    EXPECT_FALSE(database->fieldDef(QStringLiteral("Module"), QStringLiteral("name")).has_value());
+}
+
 TEST_F(DatabaseTest, RelationsAreEnforcedOnTheForeignSideAndCascade) {
     database->executeScript(QStringLiteral(
         "CREATE TABLE Child (childID INTEGER PRIMARY KEY AUTOINCREMENT, subsetID VARCHAR(60) COLLATE NOCASE);"

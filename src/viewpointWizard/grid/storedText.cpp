@@ -10,11 +10,7 @@ int characters(const QString& text) {
 }
 
 int columnSize(const QString& table, const QString& field) {
-    db::Database& db = sharedVars::database();
-    if (!db.hasTable(table))
-        return 0;
-    const db::TableDef definition = db.tableDef(table);
-    const db::Field* column = definition.field(field);
+    const std::optional<db::Field> column = sharedVars::database().fieldDef(table, field);
     return column && column->type == db::dbText ? column->size : 0;
 }
 
