@@ -10,13 +10,6 @@ namespace orgManagement {
 
 namespace {
 
-using sharedVars::database;
-
-QString firstText(const QString& sql, const QVariantList& params) {
-    db::Recordset rs = database().openRecordset(sql, db::RecordsetType::ForwardOnly, params);
-    return lookups::getFieldValueAndClose(rs, QStringLiteral("value"));
-}
-
 void setCurrent(qint64 id, const QString& name, const QString& architectureSubsetID,
                 const QString& functionalName) {
     sharedVars::setCurrentOrg(id, name, architectureSubsetID, functionalName);
@@ -56,30 +49,16 @@ QString nameTooLongMessage(int size) {
 }
 
 QList<ViewpointEntry> organisationalViewpoints() {
-    QList<ViewpointEntry> list;
-    db::Recordset rs = database().openRecordset(
-        QStringLiteral("SELECT organisationSystemID AS oid, name FROM OrganisationSystem ORDER BY name"),
-        db::RecordsetType::Snapshot);
-    for (; !rs.eof(); rs.moveNext())
-        list.append({rs.value(QStringLiteral("oid")).toLongLong(), rs.text(QStringLiteral("name"))});
-    rs.close();
-    return list;
+    return viewpointManagement::listed(
+        QStringLiteral("SELECT organisationSystemID AS oid, name FROM OrganisationSystem ORDER BY name"));
 }
 
 QString organisationalViewpointDescription(qint64 organisationSystemID) {
-    return firstText(
-        QStringLiteral("SELECT description AS value FROM OrganisationSystem WHERE organisationSystemID = ?"),
-        {organisationSystemID});
+    return viewpointManagement::description(organisationalKind, organisationSystemID);
 }
 
 QString basedOnText(qint64 organisationSystemID) {
-    return QStringLiteral("Based on ") +
-           firstText(
-               QStringLiteral("SELECT ArchitectureSubset.name AS value FROM ArchitectureSubset"
-                              " INNER JOIN OrganisationSystem ON ArchitectureSubset.architectureSubsetID ="
-                              " OrganisationSystem.architectureSubsetID"
-                              " WHERE OrganisationSystem.organisationSystemID = ?"),
-               {organisationSystemID});
+    return viewpointManagement::basedOnText(organisationalKind, organisationSystemID);
 }
 
 Outcome create(const QString& typedName, const QString& typedDescription, const QString& architectureSubsetID,

@@ -9,22 +9,6 @@ namespace passManagement {
 
 namespace {
 
-using sharedVars::database;
-
-QList<ViewpointEntry> entries(const QString& sql, const QVariantList& params) {
-    QList<ViewpointEntry> list;
-    db::Recordset rs = database().openRecordset(sql, db::RecordsetType::Snapshot, params);
-    for (; !rs.eof(); rs.moveNext())
-        list.append({rs.value(QStringLiteral("oid")).toLongLong(), rs.text(QStringLiteral("name"))});
-    rs.close();
-    return list;
-}
-
-QString firstText(const QString& sql, const QVariantList& params) {
-    db::Recordset rs = database().openRecordset(sql, db::RecordsetType::ForwardOnly, params);
-    return lookups::getFieldValueAndClose(rs, QStringLiteral("value"));
-}
-
 void setCurrent(qint64 id, const QString& name, const QString& architectureSubsetID,
                 const QString& functionalName) {
     sharedVars::setCurrentPass(id, name, architectureSubsetID, functionalName);
@@ -60,26 +44,20 @@ bool listsOnlyOpenable(const QString& openMode) {
 
 QList<ViewpointEntry> physicalViewpoints(bool onlyOpenable) {
     if (onlyOpenable)
-        return entries(QStringLiteral("SELECT physicalSystemID AS oid, name FROM PhysicalSystem"
-                                      " WHERE status <= ? ORDER BY name"),
-                       {int(sharedVars::passNoModules)});
-    return entries(QStringLiteral("SELECT physicalSystemID AS oid, name FROM PhysicalSystem ORDER BY name"),
-                   {});
+        return viewpointManagement::listed(
+            QStringLiteral("SELECT physicalSystemID AS oid, name FROM PhysicalSystem"
+                           " WHERE status <= ? ORDER BY name"),
+            {int(sharedVars::passNoModules)});
+    return viewpointManagement::listed(
+        QStringLiteral("SELECT physicalSystemID AS oid, name FROM PhysicalSystem ORDER BY name"));
 }
 
 QString physicalViewpointDescription(qint64 physicalSystemID) {
-    return firstText(
-        QStringLiteral("SELECT description AS value FROM PhysicalSystem WHERE physicalSystemID = ?"),
-        {physicalSystemID});
+    return viewpointManagement::description(physicalKind, physicalSystemID);
 }
 
 QString basedOnText(qint64 physicalSystemID) {
-    return QStringLiteral("Based on ") +
-           firstText(QStringLiteral(
-                         "SELECT ArchitectureSubset.name AS value FROM ArchitectureSubset"
-                         " INNER JOIN PhysicalSystem ON ArchitectureSubset.architectureSubsetID ="
-                         " PhysicalSystem.architectureSubsetID WHERE PhysicalSystem.physicalSystemID = ?"),
-                     {physicalSystemID});
+    return viewpointManagement::basedOnText(physicalKind, physicalSystemID);
 }
 
 Outcome create(const QString& typedName, const QString& typedDescription, const QString& architectureSubsetID,

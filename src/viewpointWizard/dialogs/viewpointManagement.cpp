@@ -99,6 +99,33 @@ TextRefusal newTextsRefusal(const QString& table, const QString& name, const QSt
     return {storedText::refusal(nameColumn, name)};
 }
 
+QList<ViewpointEntry> listed(const QString& sql, const QVariantList& params) {
+    QList<ViewpointEntry> list;
+    db::Recordset rs = database().openRecordset(sql, db::RecordsetType::Snapshot, params);
+    for (; !rs.eof(); rs.moveNext())
+        list.append({rs.value(QStringLiteral("oid")).toLongLong(), rs.text(QStringLiteral("name"))});
+    rs.close();
+    return list;
+}
+
+QString description(const Kind& kind, qint64 id) {
+    const viewpointRow::Table& row = kind.row(id, QString()).row();
+    return firstText(QStringLiteral("SELECT description AS value FROM ") + row.table +
+                         QStringLiteral(" WHERE ") + row.key + QStringLiteral(" = ?"),
+                     {id});
+}
+
+QString basedOnText(const Kind& kind, qint64 id) {
+    const viewpointRow::Table& row = kind.row(id, QString()).row();
+    return QStringLiteral("Based on ") +
+           firstText(
+               QStringLiteral("SELECT ArchitectureSubset.name AS value FROM ArchitectureSubset INNER JOIN ") +
+                   row.table + QStringLiteral(" ON ArchitectureSubset.architectureSubsetID = ") + row.table +
+                   QStringLiteral(".architectureSubsetID WHERE ") + row.table + u'.' + row.key +
+                   QStringLiteral(" = ?"),
+               {id});
+}
+
 Outcome create(const Kind& kind, const QString& typedName, const QString& typedDescription,
                const QString& architectureSubsetID, const QString& functionalName, bool* descriptionRefused) {
     auto refuse = [descriptionRefused](const QString& text, bool inDescription = false) {

@@ -98,6 +98,13 @@ struct Kind {
     bool (*deleteRow)(qint64 id, bool ask) = nullptr;
 };
 
+// The Viewpoints that sql lists with params (their number as "oid", their "name"), in its order.
+QList<ViewpointEntry> listed(const QString& sql, const QVariantList& params = {});
+// The stored description of the kind's Viewpoint; "Based on " and the name of the Functional
+// Viewpoint that it rests on. The empty text (after "Based on ") when there is no such row.
+QString description(const Kind& kind, qint64 id);
+QString basedOnText(const Kind& kind, qint64 id);
+
 // The checks of New in their order (newTextsRefusal, then a name in use), then the new row on the chosen
 // Functional Viewpoint, in one transaction that first makes sure the base is still complete, read back by
 // its counter: a row that cannot be confirmed as a Viewpoint that the program can hold (an identifier from
