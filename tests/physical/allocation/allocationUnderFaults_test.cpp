@@ -363,6 +363,23 @@ protected:
         }
     }
 
+    // The step opened as the planner opens it, with the grid row of the element.
+    struct Opened {
+        QMdiSubWindow* window = nullptr;
+        QTableWidget* grid = nullptr;
+        int row = -1;
+    };
+    Opened openAt(const PasteStep& step, const char* element) {
+        step.open();
+        Opened opened;
+        opened.window = window(step.window);
+        if (!opened.window)
+            return opened;
+        opened.grid = control<QTableWidget>(opened.window, step.grid);
+        opened.row = int(column(opened.grid, 0).indexOf(QString::fromLatin1(element)));
+        return opened;
+    }
+
     qint64 viewpoint = 0;
 };
 
@@ -539,11 +556,8 @@ protected:
 
 TEST_P(ModifyUnderTheExclusiveLock, SaysTheAllocationCouldNotBeSavedAndKeepsIt) {
     const ModifyCase c = GetParam();
-    c.step->open();
-    QMdiSubWindow* w = window(c.step->window);
+    const auto [w, g, row] = openAt(*c.step, c.element);
     ASSERT_NE(w, nullptr);
-    auto* g = control<QTableWidget>(w, c.step->grid);
-    const int row = int(column(g, 0).indexOf(QString::fromLatin1(c.element)));
     ASSERT_GE(row, 0);
     ASSERT_EQ(column(g, 1).at(row), kNotAllocated);
     clickRow(g, row);
@@ -672,11 +686,8 @@ protected:
 
 TEST_P(TypedLocationInTheDialog, IsRefusedWithTheDialogKeepingWhatWasTyped) {
     const TypedCase c = GetParam();
-    c.step->open();
-    QMdiSubWindow* w = window(c.step->window);
+    const auto [w, g, row] = openAt(*c.step, c.element);
     ASSERT_NE(w, nullptr);
-    auto* g = control<QTableWidget>(w, c.step->grid);
-    const int row = int(column(g, 0).indexOf(QString::fromLatin1(c.element)));
     ASSERT_GE(row, 0);
     clickRow(g, row);
     const QStringList before = stored();
@@ -695,11 +706,8 @@ TEST_P(TypedLocationInTheDialog, IsRefusedWithTheDialogKeepingWhatWasTyped) {
 
 TEST_P(TypedLocationInTheDialog, CancelledAfterTheRefusalChangesNothing) {
     const TypedCase c = GetParam();
-    c.step->open();
-    QMdiSubWindow* w = window(c.step->window);
+    const auto [w, g, row] = openAt(*c.step, c.element);
     ASSERT_NE(w, nullptr);
-    auto* g = control<QTableWidget>(w, c.step->grid);
-    const int row = int(column(g, 0).indexOf(QString::fromLatin1(c.element)));
     ASSERT_GE(row, 0);
     const QString cellBefore = column(g, 1).at(row);
     clickRow(g, row);
@@ -742,11 +750,8 @@ class TypedLocationUnderTheExclusiveLock : public TypedLocationInTheDialog {};
 
 TEST_P(TypedLocationUnderTheExclusiveLock, KeepsTheDialogOpenAndSaysTheAllocationCouldNotBeSaved) {
     const TypedCase c = GetParam();
-    c.step->open();
-    QMdiSubWindow* w = window(c.step->window);
+    const auto [w, g, row] = openAt(*c.step, c.element);
     ASSERT_NE(w, nullptr);
-    auto* g = control<QTableWidget>(w, c.step->grid);
-    const int row = int(column(g, 0).indexOf(QString::fromLatin1(c.element)));
     ASSERT_GE(row, 0);
     clickRow(g, row);
     const QStringList before = stored();
