@@ -158,8 +158,12 @@ bool setCurrentFassStatus(qint16 status) {
 }
 
 void setCurrentPassStatus(qint16 status) {
+    setPhysicalSystemStatus(currentPassOid, status);
+}
+
+void setPhysicalSystemStatus(qint64 physicalSystemID, qint16 status) {
     database().execute(QStringLiteral("UPDATE PhysicalSystem SET status = ? WHERE physicalSystemID = ?"),
-                       QVariantList{int(status), currentPassOid});
+                       QVariantList{int(status), physicalSystemID});
 }
 
 void setCurrentFass(const QString& architectureSubsetID, const QString& name) {

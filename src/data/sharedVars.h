@@ -80,6 +80,8 @@ int getPhysicalSystemStatus(qint64 physicalSystemID);
 // Writes the status of the current Functional Viewpoint; false when it has no row (nothing written).
 bool setCurrentFassStatus(qint16 status);
 void setCurrentPassStatus(qint16 status);
+// Writes the status of that Physical Viewpoint (the current one's above is this on currentPassOid).
+void setPhysicalSystemStatus(qint64 physicalSystemID, qint16 status);
 
 // The current Viewpoint of each kind is set here (and cleared below), so that a Physical or
 // Organisational Viewpoint always comes with the Functional Viewpoint it rests on. None of them shows

@@ -81,9 +81,9 @@ std::optional<ReportedViewpoint> reportedViewpoint(QChar letter) {
     if (letter == u'f' && !currentFassOid.isEmpty() && currentFassOid != QStringLiteral("-1"))
         return ReportedViewpoint{viewpointRow::Kind::Functional, currentFassName, currentFassOid};
     if (letter == u'p' && currentPassOid >= 1)
-        return ReportedViewpoint{viewpointRow::Kind::Physical, currentPassName, int(currentPassOid)};
+        return ReportedViewpoint{viewpointRow::Kind::Physical, currentPassName, currentPassOid};
     if (letter == u'o' && currentOrgOid >= 1)
-        return ReportedViewpoint{viewpointRow::Kind::Organisational, currentOrgName, int(currentOrgOid)};
+        return ReportedViewpoint{viewpointRow::Kind::Organisational, currentOrgName, currentOrgOid};
     return std::nullopt;
 }
 

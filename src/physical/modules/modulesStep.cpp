@@ -133,10 +133,8 @@ std::optional<qint16> statusAfterOk(int rememberedStatus, int moduleCount) {
 }
 
 void recordStatus(qint64 physicalSystemID, qint16 status) {
-    viewpointWrite::writeUnder(viewpointWrite::physical(physicalSystemID), [&] {
-        database().execute(QStringLiteral("UPDATE PhysicalSystem SET status = ? WHERE physicalSystemID = ?"),
-                           {int(status), physicalSystemID});
-    });
+    viewpointWrite::writeUnder(viewpointWrite::physical(physicalSystemID),
+                               [&] { sharedVars::setPhysicalSystemStatus(physicalSystemID, status); });
 }
 
 } // namespace modulesStep

@@ -133,7 +133,7 @@ protected:
     QString locationTable() const {
         return physical ? QStringLiteral("SubSystem") : QStringLiteral("Organisation");
     }
-    qint16 currentOid() const { return physical ? sharedVars::currentPassOid : sharedVars::currentOrgOid; }
+    qint64 currentOid() const { return physical ? sharedVars::currentPassOid : sharedVars::currentOrgOid; }
     // The stored pairs of 1.2.9, as "1.2.9>T".
     QStringList storedOf1_2_9() {
         QStringList pairs;

@@ -181,7 +181,7 @@ protected:
     }
     QStringList stored() { return kind->physical ? allocations() : orgAllocations(); }
 
-    qint16 currentOid() const {
+    qint64 currentOid() const {
         return kind->physical ? sharedVars::currentPassOid : sharedVars::currentOrgOid;
     }
     QString currentName() const {

@@ -47,7 +47,7 @@ protected:
         main->setReportMenusEnabled(true, true, false);
         sharedVars::showCurrentPass();
     }
-    qint16 currentOid(const WizardWindow& w) const {
+    qint64 currentOid(const WizardWindow& w) const {
         return w.organisational ? sharedVars::currentOrgOid : sharedVars::currentPassOid;
     }
     void close(const WizardWindow& w, QMdiSubWindow* step, bool closeBox) {
